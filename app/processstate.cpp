@@ -1,0 +1,14 @@
+#include "processstate.h"
+
+QFont &ProcessState::sharedFont()
+{
+    if (!m_sharedFont)
+        m_sharedFont = std::make_unique<QFont>();
+    return *m_sharedFont;
+}
+
+ProcessState &process()
+{
+    static ProcessState state;
+    return state;
+}

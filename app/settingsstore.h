@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+// Per-user text values of the program: application "pjeskarija", section "Opcije",
+// kept where Linux keeps them (~/.config/pjeskarija/pjeskarija.conf).
+class SettingsStore
+{
+public:
+    SettingsStore();
+    // A store in a file of its own (tests, other tools).
+    explicit SettingsStore(const QString &iniFile);
+
+    QString get(const QString &key) const; // empty when the key was never written
+    void save(const QString &key, const QString &value);
+    // Writes pending values now; false when the store cannot be written.
+    bool sync();
+
+    QString fileName() const { return m_settings->fileName(); }
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+namespace SettingsKey {
+inline const QString Folder = QStringLiteral("pfad");
+inline const QString Language = QStringLiteral("jezik");
+inline const QString Colour = QStringLiteral("boja");
+inline const QString Interval = QStringLiteral("interval");
+inline const QString Repeat = QStringLiteral("ponavljanje");
+} // namespace SettingsKey

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace core {
+
+// A figure as four decimal digits, top row first: 1 = one point, 2 = two points.
+// 0 means that no figure has been cast.
+using FigureCode = std::int16_t;
+
+enum class Language { Croatian, German, English };
+
+// LanguageCode texts as stored in settings: "hrv", "germ", "engl".
+std::optional<Language> languageFromCode(QStringView code);
+QString languageCode(Language language);
+
+constexpr int RowCount = 4;
+constexpr int CellCount = 12; // PointGrid: three cells a row, numbered row by row from the top
+
+struct Figure {
+    FigureCode code;
+    const char *latin;
+    const char *hrv;
+    const char *germ;
+    const char *engl;
+};
+
+// The sixteen figures in code order.
+std::span<const Figure, 16> figureTable();
+
+bool isValidCode(int code);
+const Figure *findFigure(int code);
+
+// Digit of row 1 (top) to 4; 0 for an invalid code.
+int rowPoints(int code, int row);
+
+// Lit cells of the PointGrid: a one-point row lights its centre, a two-point row its sides.
+std::array<bool, CellCount> litCells(int code);
+
+QString latinName(int code);
+QString displayName(int code, Language language);
+
+// Row by row: an odd sum gives one point, an even sum two.
+FigureCode addFigures(FigureCode a, FigureCode b);
+
+// Builds a code from four row values by appending digits.
+FigureCode codeFromRows(const std::array<std::uint8_t, RowCount> &rows);
+
+// Figure numbers ("broj") 1..16: element n - 1 is the code of figure number n.
+const std::array<FigureCode, 16> &viewerOrder(); // pjeskarija, the figure viewer, the intro
+const std::array<FigureCode, 16> &caveOrder();   // zmaj, the dragon's cave
+
+// The figure written as four lines of four characters joined by CR LF.
+QString figureText(int code);
+
+} // namespace core

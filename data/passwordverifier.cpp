@@ -1,0 +1,48 @@
+#include "passwordverifier.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+namespace data {
+
+namespace {
+
+QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, 32);
+}
+
+// Compares without an early exit, so timing does not tell how much of a guess was right.
+bool equalConstantTime(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+} // namespace
+
+PasswordVerifier PasswordVerifier::create(const QString &password)
+{
+    PasswordVerifier v;
+    v.salt.resize(16);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(v.salt.data()), 4);
+    v.iterations = VerifierIterations;
+    v.digest = derive(password, v.salt, v.iterations);
+    return v;
+}
+
+bool PasswordVerifier::matches(const QString &password) const
+{
+    if (salt.isEmpty() || iterations <= 0 || iterations > 10 * VerifierIterations ||
+        digest.size() != 32)
+        return false;
+    return equalConstantTime(derive(password, salt, iterations), digest);
+}
+
+} // namespace data

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <memory>
+
+class QSqlTableModel;
+
+namespace data {
+
+enum class ReadingMode { Kaleidoscope, Business, Affirmations };
+
+QString readingTable(ReadingMode mode);
+
+// "geom.mdb", "engl.mdb" or "germ.mdb"; empty for a code that names no language.
+QString databaseFileName(QStringView languageCode);
+QString fallbackDatabaseFileName();
+
+// The query texts; keys are whole numbers, so nothing from outside reaches the SQL.
+QString houseQuery(ReadingMode mode, int house, int code);
+QString caveAnswerQuery(int textNumber, int caveNumber);
+QString caveCodeQuery(int caveNumber);
+QString allFiguresQuery();
+QString helpSource();
+
+// The database password lives in the application folder's configuration, not in code.
+QString passwordConfigPath(const QString &appFolder);
+QString readDatabasePassword(const QString &appFolder);
+
+struct OpenAttempt {
+    QString file;
+    QString error;
+};
+
+struct OpenResult {
+    bool ok = false;
+    QString file;                // the file that was opened
+    QList<OpenAttempt> failures; // every file that could not be opened, in order tried
+    bool fellBack() const { return ok && !failures.isEmpty(); }
+    // Says which files in which folder could not be opened, for the user.
+    QString message() const;
+};
+
+// The editable result of the viewer: every figure row in figure-number order; only the
+// description column can be changed, and each change is written to the file at once.
+class FigureRecordsModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    explicit FigureRecordsModel(const QSqlDatabase &db, QObject *parent = nullptr);
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QString lastWriteError() const { return m_writeError; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_writeError;
+};
+
+// The one open language database and the results that the windows share.
+class TextDatabase
+{
+public:
+    static constexpr int HouseCount = 15;
+
+    TextDatabase();
+    ~TextDatabase();
+    TextDatabase(const TextDatabase &) = delete;
+    TextDatabase &operator=(const TextDatabase &) = delete;
+
+    // Opens the language's file, else the Croatian one, and makes it the open database.
+    OpenResult open(const QString &appFolder, const QString &languageCode, const QString &password);
+    // Releases every held result, then closes the database.
+    void close();
+
+    bool isOpen() const;
+    QString fileName() const { return m_fileName; }
+    QSqlDatabase database() const;
+
+    // Checks that a file is a text database that the password opens; empty when it is.
+    static QString checkFile(const QString &path, const QString &password);
+
+    // House results: each reading replaces all fifteen.
+    QSqlQueryModel *loadHouseResult(int house, ReadingMode mode, int code);
+    QSqlQueryModel *houseResult(int house) const;
+
+    // The result slot shared by the figure viewer and the dragon's cave.
+    template <typename Model> Model *setSharedResult(std::unique_ptr<Model> model)
+    {
+        Model *raw = model.get();
+        m_shared = std::move(model);
+        return raw;
+    }
+    QAbstractItemModel *sharedResult() const { return m_shared.get(); }
+    void releaseSharedResult() { m_shared.reset(); }
+
+    std::unique_ptr<FigureRecordsModel> allFigures() const;
+    std::unique_ptr<QSqlQueryModel> query(const QString &sql) const;
+    // The whole help table; its help row is the last one.
+    std::unique_ptr<QSqlTableModel> helpTable() const;
+
+    // First column of the first row of a query, empty when there is no row.
+    static QString firstValue(const QSqlQueryModel *model);
+
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
+private:
+    QString tryOpen(const QString &path, const QString &password);
+    void releaseResults();
+    void removeConnection();
+
+    QString m_connection;
+    QString m_fileName;
+    int m_busyTimeoutMs = 1000;
+    std::array<std::unique_ptr<QSqlQueryModel>, HouseCount> m_houses;
+    std::unique_ptr<QAbstractItemModel> m_shared;
+};
+
+} // namespace data

@@ -1,0 +1,128 @@
+#include "castreport.h"
+#include "dbfixture.h"
+#include "settingsstore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+class TestCastCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void badArguments_data();
+    void badArguments();
+    void jsonFromGivenMothers();
+    void textInHouseOrder();
+    void defaultsToStoredLanguage();
+    void randomCastWithBuiltDatabase();
+    void noDatabase();
+};
+
+void TestCastCli::badArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"};
+    QTest::newRow("bad code") << QStringList{"--mothers", "1111,1113,2222,2121"};
+    QTest::newRow("three mothers") << QStringList{"--mothers", "1111,2222,2121"};
+    QTest::newRow("five mothers") << QStringList{"--mothers", "1111,2222,2121,1212,1111"};
+    QTest::newRow("no value") << QStringList{"--mothers"};
+    QTest::newRow("bad reading") << QStringList{"--reading", "tarot"};
+    QTest::newRow("bad language") << QStringList{"--lang", "fr"};
+}
+
+void TestCastCli::badArguments()
+{
+    QFETCH(QStringList, args);
+    const CastRun run = runCast(args, "/nonexistent");
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.output.isEmpty());
+    QCOMPARE(run.error.count('\n'), 1);
+    QVERIFY(run.error.startsWith("pulvaris-cast: "));
+}
+
+void TestCastCli::jsonFromGivenMothers()
+{
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    QVERIFY(fx.write("germ.mdb", "germ"));
+    const CastRun run = runCast({"--mothers", "1212,2211,1111,2122", "--reading", "business",
+                                 "--lang", "germ", "--json"},
+                                fx.folder());
+    QCOMPARE(run.status, 0);
+    const QJsonObject root = QJsonDocument::fromJson(run.output.toUtf8()).object();
+    QCOMPARE(root["reading"].toString(), QStringLiteral("business"));
+    QCOMPARE(root["lang"].toString(), QStringLiteral("germ"));
+    const QJsonArray houses = root["houses"].toArray();
+    QCOMPARE(houses.size(), 15);
+    const QJsonObject first = houses[0].toObject();
+    QCOMPARE(first["house"].toInt(), 1);
+    QCOMPARE(first["position"].toString(), QStringLiteral("Mother 1"));
+    QCOMPARE(first["code"].toInt(), 1212);
+    QCOMPARE(first["latin"].toString(), QStringLiteral("Amissio"));
+    QCOMPARE(first["name"].toString(), QStringLiteral("Verlust"));
+    QCOMPARE(first["text"].toString(), QStringLiteral("germ posao 1212 kuca1"));
+    const QJsonObject judge = houses[14].toObject();
+    QCOMPARE(judge["position"].toString(), QStringLiteral("Judge"));
+    QCOMPARE(judge["code"].toInt(), 2211);
+    QCOMPARE(judge["text"].toString(), QStringLiteral("germ posao 2211 kuca15"));
+    QCOMPARE(houses[9].toObject()["position"].toString(), QStringLiteral("Mother 2"));
+}
+
+void TestCastCli::textInHouseOrder()
+{
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    const CastRun run = runCast({"--mothers", "1111,1111,1111,1111", "--lang", "hrv"}, fx.folder());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.output.split('\n');
+    QCOMPARE(lines[0], QStringLiteral("House 1 · Mother 1 · 1111 Via (Put)"));
+    QCOMPARE(lines[1], QStringLiteral("  * "));
+    QCOMPARE(lines[5], QStringLiteral("hrv pjeskarija 1111 kuca1"));
+    QVERIFY(run.output.contains("House 15 · Judge · 2222 Populus (Puk)"));
+    QVERIFY(run.output.indexOf("House 2 ·") < run.output.indexOf("House 3 ·"));
+}
+
+void TestCastCli::defaultsToStoredLanguage()
+{
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    QVERIFY(fx.write("germ.mdb", "germ"));
+    {
+        SettingsStore store;
+        store.save("jezik", "germ");
+        QVERIFY(store.sync());
+    }
+    const CastRun run = runCast({"--mothers", "2222,2222,2222,2222", "--json"}, fx.folder());
+    QCOMPARE(run.status, 0);
+    const QJsonObject root = QJsonDocument::fromJson(run.output.toUtf8()).object();
+    QCOMPARE(root["lang"].toString(), QStringLiteral("germ"));
+    QCOMPARE(root["reading"].toString(), QStringLiteral("kaleidoscope"));
+    QCOMPARE(root["houses"].toArray()[0].toObject()["name"].toString(), QStringLiteral("People"));
+}
+
+void TestCastCli::randomCastWithBuiltDatabase()
+{
+    // The real application folder of the build, with the databases built from texts/.
+    const CastRun run = runCast({"--lang", "engl", "--json"}, PULVARIS_APP_DIR);
+    QCOMPARE(run.status, 0);
+    const QJsonArray houses = QJsonDocument::fromJson(run.output.toUtf8()).object()["houses"].toArray();
+    QCOMPARE(houses.size(), 15);
+    for (const QJsonValue &h : houses) {
+        QVERIFY(core::isValidCode(h.toObject()["code"].toInt()));
+        QVERIFY2(!h.toObject()["text"].toString().isEmpty(), "every English house text is written");
+    }
+}
+
+void TestCastCli::noDatabase()
+{
+    QTemporaryDir empty;
+    const CastRun run = runCast({"--lang", "engl"}, empty.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.error.contains("engl.mdb"));
+    QVERIFY(run.error.contains("geom.mdb"));
+}
+
+QTEST_GUILESS_MAIN(TestCastCli)
+#include "test_cast_cli.moc"

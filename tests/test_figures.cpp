@@ -1,0 +1,148 @@
+#include "figure.h"
+
+#include <QTest>
+
+using namespace core;
+
+class TestFigures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void litCellsFollowRows_data();
+    void litCellsFollowRows();
+    void rowsReadFromTheLeft();
+    void namesByLanguage_data();
+    void namesByLanguage();
+    void invalidCodesHaveNoFigure();
+    void additionIsRowwiseParity();
+    void figureTextLines_data();
+    void figureTextLines();
+    void numberOrdersCoverAllFigures();
+};
+
+void TestFigures::litCellsFollowRows_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::newRow("Via") << 1111 << QList<int>{1, 4, 7, 10};
+    QTest::newRow("Populus") << 2222 << QList<int>{0, 2, 3, 5, 6, 8, 9, 11};
+    QTest::newRow("Cauda") << 1112 << QList<int>{1, 4, 7, 9, 11};
+    QTest::newRow("Caput") << 2111 << QList<int>{0, 2, 4, 7, 10};
+    QTest::newRow("Tristitia") << 2221 << QList<int>{0, 2, 3, 5, 6, 8, 10};
+}
+
+void TestFigures::litCellsFollowRows()
+{
+    QFETCH(int, code);
+    QFETCH(QList<int>, cells);
+    const auto lit = litCells(code);
+    QList<int> got;
+    for (int i = 0; i < CellCount; ++i) {
+        if (lit[i])
+            got << i;
+    }
+    QCOMPARE(got, cells);
+}
+
+void TestFigures::rowsReadFromTheLeft()
+{
+    QCOMPARE(rowPoints(2111, 1), 2);
+    QCOMPARE(rowPoints(2111, 4), 1);
+    QCOMPARE(rowPoints(1112, 1), 1);
+    QCOMPARE(rowPoints(1112, 4), 2);
+    // Every figure has 4 to 8 points and lights one cell per point.
+    for (const Figure &f : figureTable()) {
+        int points = 0;
+        for (int row = 1; row <= 4; ++row)
+            points += rowPoints(f.code, row);
+        const auto lit = litCells(f.code);
+        QCOMPARE(int(std::count(lit.begin(), lit.end(), true)), points);
+    }
+}
+
+void TestFigures::namesByLanguage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<QString>("hrv");
+    QTest::addColumn<QString>("germ");
+    QTest::addColumn<QString>("engl");
+    QTest::newRow("Populus") << 2222 << "Populus" << "Puk" << "People" << "People";
+    QTest::newRow("Cauda") << 1112 << "Cauda draconis" << "Rep zmaja" << "Drachenschwanz"
+                           << "Dragons Tale";
+    QTest::newRow("Acquisitio") << 2121 << "Aquisitio" << "Dobitak" << "Gewinn" << "Acquisition";
+    QTest::newRow("Tristitia") << 2221 << "Tristitia" << "Žalost" << "Trauer" << "Sorrow";
+    QTest::newRow("Fortuna maior") << 2211 << "Fortuna maior" << "Velika sreća" << "Großes Glück"
+                                   << "Greater Fortune";
+}
+
+void TestFigures::namesByLanguage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, latin);
+    QCOMPARE(latinName(code), latin);
+    QTEST(displayName(code, Language::Croatian), "hrv");
+    QTEST(displayName(code, Language::German), "germ");
+    QTEST(displayName(code, Language::English), "engl");
+}
+
+void TestFigures::invalidCodesHaveNoFigure()
+{
+    for (int code : {0, 1110, 1113, 3111, 2223, -1111, 12121}) {
+        QVERIFY(!isValidCode(code));
+        const auto lit = litCells(code);
+        QVERIFY(std::none_of(lit.begin(), lit.end(), [](bool b) { return b; }));
+        QVERIFY(latinName(code).isEmpty());
+        QVERIFY(figureText(code).isEmpty());
+    }
+    QCOMPARE(int(figureTable().size()), 16);
+    QVERIFY(!languageFromCode(u"xx"));
+    QVERIFY(!languageFromCode(u"ENGL"));
+}
+
+void TestFigures::additionIsRowwiseParity()
+{
+    QCOMPARE(addFigures(1111, 1111), FigureCode(2222));
+    QCOMPARE(addFigures(2222, 2222), FigureCode(2222));
+    QCOMPARE(addFigures(1111, 2222), FigureCode(1111));
+    QCOMPARE(addFigures(1212, 2211), FigureCode(1221));
+    // A figure added to Populus is itself; addition is commutative.
+    for (const Figure &a : figureTable()) {
+        QCOMPARE(addFigures(a.code, 2222), a.code);
+        for (const Figure &b : figureTable())
+            QCOMPARE(addFigures(a.code, b.code), addFigures(b.code, a.code));
+    }
+}
+
+void TestFigures::figureTextLines_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Via") << 1111 << "  * \r\n  * \r\n  * \r\n  * ";
+    QTest::newRow("Populus") << 2222 << "*  *\r\n*  *\r\n*  *\r\n*  *";
+    QTest::newRow("Puella") << 1211 << "  * \r\n*  *\r\n  * \r\n  * ";
+}
+
+void TestFigures::figureTextLines()
+{
+    QFETCH(int, code);
+    QTEST(figureText(code), "text");
+}
+
+void TestFigures::numberOrdersCoverAllFigures()
+{
+    for (const auto *order : {&viewerOrder(), &caveOrder()}) {
+        QSet<int> seen;
+        for (FigureCode c : *order) {
+            QVERIFY(isValidCode(c));
+            seen.insert(c);
+        }
+        QCOMPARE(seen.size(), 16);
+    }
+    QCOMPARE(viewerOrder()[2], FigureCode(2211)); // Fortuna maior is viewer number 3
+    QCOMPARE(caveOrder()[6], FigureCode(2211));   // and cave number 7
+    QCOMPARE(caveOrder()[2], FigureCode(1211));   // Puella is cave number 3
+}
+
+QTEST_APPLESS_MAIN(TestFigures)
+#include "test_figures.moc"

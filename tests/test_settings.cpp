@@ -1,0 +1,129 @@
+#include "settingsstore.h"
+#include "startupsettings.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colourFromText_data();
+    void colourFromText();
+    void colourRoundTrip();
+    void intervalFromText_data();
+    void intervalFromText();
+    void firstRunOnEmptyStore();
+    void everyRunWritesFolderAndKeepsLanguage();
+    void garbageLanguageFallsBack();
+    void defaultStoreIsPerUserConfig();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSettings::colourFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    const QColor def(128, 255, 255);
+    QTest::newRow("empty") << "" << def;
+    QTest::newRow("hex red") << "&H0000FF" << QColor(255, 0, 0);
+    QTest::newRow("hex default") << "&HFFFF80" << def;
+    QTest::newRow("lower hex") << "&h00ff00" << QColor(0, 255, 0);
+    QTest::newRow("decimal default") << "16777088" << def;
+    QTest::newRow("decimal blue") << "16711680" << QColor(0, 0, 255);
+    QTest::newRow("garbage") << "zz" << def;
+    QTest::newRow("bad hex") << "&HXYZ" << def;
+    QTest::newRow("too big") << "&H1000000" << def;
+    QTest::newRow("negative") << "-5" << def;
+}
+
+void TestSettings::colourFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QCOMPARE(StartupSettings::colourFromText(text), colour);
+}
+
+void TestSettings::colourRoundTrip()
+{
+    QCOMPARE(StartupSettings::colourToText(QColor(128, 255, 255)), QStringLiteral("&HFFFF80"));
+    QCOMPARE(StartupSettings::colourToText(QColor(255, 0, 0)), QStringLiteral("&H0000FF"));
+    const QColor c(18, 52, 86);
+    QCOMPARE(StartupSettings::colourFromText(StartupSettings::colourToText(c)), c);
+}
+
+void TestSettings::intervalFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("empty") << "" << 150;
+    QTest::newRow("forty") << "40" << 40;
+    QTest::newRow("one") << "1" << 1;
+    QTest::newRow("five hundred") << "500" << 500;
+    QTest::newRow("zero") << "0" << 150;
+    QTest::newRow("too big") << "9999" << 150;
+    QTest::newRow("garbage") << "abc" << 150;
+    QTest::newRow("fraction") << "12.5" << 150;
+}
+
+void TestSettings::intervalFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, interval);
+    QCOMPARE(StartupSettings::intervalFromText(text), interval);
+}
+
+void TestSettings::firstRunOnEmptyStore()
+{
+    const QString file = m_dir.filePath("first.conf");
+    {
+        SettingsStore store(file);
+        const auto values = StartupSettings::settle(store, "/opt/pulvaris");
+        QCOMPARE(values.language, QStringLiteral("engl"));
+        QCOMPARE(values.figureColour, QColor(128, 255, 255));
+        QVERIFY(store.sync());
+    }
+    SettingsStore reread(file);
+    QCOMPARE(reread.get("pfad"), QStringLiteral("/opt/pulvaris"));
+    QCOMPARE(reread.get("jezik"), QStringLiteral("engl"));
+    QVERIFY(reread.get("boja").isEmpty());
+    QVERIFY(reread.get("interval").isEmpty());
+}
+
+void TestSettings::everyRunWritesFolderAndKeepsLanguage()
+{
+    SettingsStore store(m_dir.filePath("second.conf"));
+    store.save("jezik", "germ");
+    store.save("boja", "&H0000FF");
+    store.save("pfad", "/old/place");
+    const auto values = StartupSettings::settle(store, "/new/place");
+    QCOMPARE(values.language, QStringLiteral("germ"));
+    QCOMPARE(values.figureColour, QColor(255, 0, 0));
+    QCOMPARE(store.get("pfad"), QStringLiteral("/new/place"));
+    QCOMPARE(store.get("jezik"), QStringLiteral("germ"));
+}
+
+void TestSettings::garbageLanguageFallsBack()
+{
+    SettingsStore store(m_dir.filePath("third.conf"));
+    store.save("jezik", "xx");
+    store.save("boja", "zz");
+    const auto values = StartupSettings::settle(store, "/x");
+    QCOMPARE(values.language, QStringLiteral("engl"));
+    QCOMPARE(store.get("jezik"), QStringLiteral("engl"));
+    QCOMPARE(values.figureColour, QColor(128, 255, 255));
+    QCOMPARE(store.get("boja"), QStringLiteral("zz")); // the colour is never written back
+}
+
+void TestSettings::defaultStoreIsPerUserConfig()
+{
+    // The test runs with XDG_CONFIG_HOME pointing into the build tree.
+    SettingsStore store;
+    QVERIFY(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QVERIFY(store.fileName().endsWith("pjeskarija/pjeskarija.ini"));
+}
+
+QTEST_APPLESS_MAIN(TestSettings)
+#include "test_settings.moc"

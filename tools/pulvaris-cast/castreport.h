@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CastRun {
+    int status = 0;
+    QString output;
+    QString error;
+};
+
+// The whole command: parses the arguments, casts, opens the database of the application
+// folder and renders the chart. Status 2 for bad arguments, 1 when no database opens.
+CastRun runCast(const QStringList &arguments, const QString &appFolder);

@@ -1,0 +1,74 @@
+// Builds the language databases from the text sources under texts/.
+#include "textdatabase.h"
+#include "textdatabasewriter.h"
+#include "textsource.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+struct Language {
+    const char *code;
+    const char *folder;
+};
+constexpr Language Languages[] = {{"hrv", "hrv"}, {"engl", "engl"}, {"germ", "germ"}};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Builds geom.mdb, engl.mdb and germ.mdb from the text sources."));
+    parser.addHelpOption();
+    QCommandLineOption textsOption(QStringLiteral("texts"), QStringLiteral("Text sources folder."),
+                                   QStringLiteral("dir"));
+    QCommandLineOption outOption(QStringLiteral("out"),
+                                 QStringLiteral("Application folder with pulvaris.ini."),
+                                 QStringLiteral("dir"));
+    parser.addOption(textsOption);
+    parser.addOption(outOption);
+    parser.process(app);
+
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    if (!parser.isSet(textsOption) || !parser.isSet(outOption)) {
+        err << "pulvaris-textdb: --texts and --out are required\n";
+        return 2;
+    }
+    const QDir texts(parser.value(textsOption));
+    const QString appFolder = parser.value(outOption);
+    const QString password = data::readDatabasePassword(appFolder);
+    if (password.isEmpty()) {
+        err << data::passwordConfigPath(appFolder) << ":1: no database/password setting\n";
+        return 1;
+    }
+
+    bool failed = false;
+    for (const Language &language : Languages) {
+        const data::LoadedTexts loaded = data::loadLanguageTexts(texts.filePath(language.folder));
+        for (const QString &e : loaded.errors)
+            err << e << '\n';
+        if (!loaded.errors.isEmpty()) {
+            failed = true;
+            continue;
+        }
+        const QString file = QDir(appFolder).filePath(data::databaseFileName(QString::fromLatin1(language.code)));
+        QString error;
+        if (!data::writeTextDatabase(file, loaded.texts, password, &error)) {
+            err << file << ": " << error << '\n';
+            failed = true;
+            continue;
+        }
+        QStringList missing;
+        for (auto it = loaded.missing.cbegin(); it != loaded.missing.cend(); ++it)
+            missing << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        out << language.code << ": texts still missing: " << missing.join(QStringLiteral(", "))
+            << '\n';
+    }
+    return failed ? 1 : 0;
+}
