@@ -7,6 +7,11 @@ QFont &ProcessState::sharedFont()
     return *m_sharedFont;
 }
 
+data::OpenResult ProcessState::openTextDatabase()
+{
+    return textDatabase.open(appFolder, currentLanguage, data::readDatabasePassword(appFolder));
+}
+
 ProcessState &process()
 {
     static ProcessState state;

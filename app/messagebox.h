@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box of the program: modal, titled "Pulvaris".
+// Tests switch on the test mode to answer them without a modal loop and read what was said.
+namespace MessageBox {
+
+enum class Answer { Ok, Yes, No };
+
+void information(QWidget *parent, const QString &text);
+void critical(QWidget *parent, const QString &text);
+Answer question(QWidget *parent, const QString &text);
+
+void setTestMode(bool on);
+void setNextAnswer(Answer answer);
+QStringList shownTexts();
+void clearShownTexts();
+
+} // namespace MessageBox

@@ -1,0 +1,58 @@
+#include "screenfit.h"
+
+#include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+void fitElements(QWidget *container, double wRatio, double hRatio)
+{
+    for (QObject *child : container->children()) {
+        auto *element = qobject_cast<QWidget *>(child);
+        if (!element || element->isWindow() || element->objectName().startsWith(u"qt_"))
+            continue;
+        const QRect g = element->geometry();
+        // Each property on its own: width, height, left, top, then the font size.
+        const int width = int(g.width() * wRatio);
+        const int height = int(g.height() * hRatio);
+        const int left = int(g.left() * wRatio);
+        const int top = int(g.top() * hRatio);
+        element->setGeometry(left, top, width, height);
+        QFont font = element->font();
+        if (font.pointSizeF() > 0) {
+            // The size grows by the ratio itself, added, not multiplied.
+            font.setPointSizeF(font.pointSizeF() + wRatio);
+            element->setFont(font);
+        }
+        if (element->property("pulvarisContainer").toBool())
+            fitElements(element, wRatio, hRatio);
+    }
+}
+
+} // namespace
+
+void FitFormToScreen(QWidget *window, int designWidth, int designHeight)
+{
+    QScreen *screen = window->screen();
+    FitFormToScreen(window, designWidth, designHeight, screen ? screen->size() : QSize(800, 600));
+}
+
+void FitFormToScreen(QWidget *window, int designWidth, int designHeight, QSize screen)
+{
+    // Only a screen exactly 600 pixels high is left alone, whatever the design height.
+    if (screen.height() == 600 || designWidth <= 0 || designHeight <= 0)
+        return;
+    const QSize old = window->size();
+    if (old.isEmpty())
+        return;
+    const QSize wanted(old.width() * screen.width() / designWidth,
+                       old.height() * screen.height() / designHeight);
+    window->setFixedSize(wanted);
+    const QSize now = window->size();
+    const double wRatio = double(now.width()) / old.width();
+    const double hRatio = double(now.height()) / old.height();
+    auto *main = qobject_cast<QMainWindow *>(window);
+    QWidget *root = main && main->centralWidget() ? main->centralWidget() : window;
+    fitElements(root, wRatio, hRatio);
+}

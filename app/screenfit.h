@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Stretches a window laid out for a design screen, and every element in it, to the screen.
+// The elements are the widgets placed on the window's central widget (and inside any element
+// marked as a container with the property "pulvarisContainer").
+void FitFormToScreen(QWidget *window, int designWidth, int designHeight);
+void FitFormToScreen(QWidget *window, int designWidth, int designHeight, QSize screen);

@@ -1,0 +1,200 @@
+#include "musicdevice.h"
+
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <fluidsynth.h>
+
+#include <vector>
+
+// Everything FluidSynth needs for sound. Players are only ever stopped while the audio
+// thread runs and are deleted here after the driver is gone, so that no player is freed
+// under a rendering thread and nothing waits for a player to wind down.
+struct MusicDevice::Engine {
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_audio_driver_t *driver = nullptr;
+    fluid_player_t *player = nullptr; // the one playing now, if any
+    std::vector<fluid_player_t *> players;
+
+    Engine() = default;
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+    ~Engine()
+    {
+        if (driver)
+            delete_fluid_audio_driver(driver);
+        for (fluid_player_t *p : players)
+            delete_fluid_player(p);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+};
+
+namespace {
+
+using EnginePromise = QPromise<std::shared_ptr<MusicDevice::Engine>>;
+
+// Music is passed over silently: FluidSynth's own messages would only clutter the console.
+void silenceFluidSynth()
+{
+    static const bool silenced = [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, nullptr, nullptr);
+        return true;
+    }();
+    (void)silenced;
+}
+
+// Runs on a worker thread. Null when no sound can be had; the soundfont is only read once
+// an audio driver exists, so machines without sound skip the expensive part.
+std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &output,
+                                                const EnginePromise &promise)
+{
+    auto engine = std::make_shared<MusicDevice::Engine>();
+    engine->settings = new_fluid_settings();
+    if (!engine->settings)
+        return {};
+    if (!output.driver.isEmpty())
+        fluid_settings_setstr(engine->settings, "audio.driver", output.driver.toUtf8().constData());
+    if (!output.fileName.isEmpty())
+        fluid_settings_setstr(engine->settings, "audio.file.name",
+                              QFile::encodeName(output.fileName).constData());
+    engine->synth = new_fluid_synth(engine->settings);
+    if (!engine->synth)
+        return {};
+    engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
+    if (!engine->driver || promise.isCanceled())
+        return {};
+    const QString font = MusicDevice::soundFontPath();
+    if (font.isEmpty() ||
+        fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
+        return {};
+    return engine;
+}
+
+} // namespace
+
+MusicDevice::MusicDevice(QObject *parent) : MusicDevice(Output{}, parent) {}
+
+MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("MMControl1"));
+    silenceFluidSynth();
+
+    auto promise = std::make_shared<EnginePromise>();
+    m_watcher = new QFutureWatcher<std::shared_ptr<Engine>>(this);
+    connect(m_watcher, &QFutureWatcherBase::finished, this, [this] {
+        const auto future = m_watcher->future();
+        engineMade(future.resultCount() > 0 ? future.result() : nullptr);
+    });
+    m_watcher->setFuture(promise->future());
+    promise->start();
+    // The promise is shared because the pool takes copyable tasks only. If this device is
+    // gone before the worker ends, the engine dies with the last reference on the worker.
+    QThreadPool::globalInstance()->start([promise, output] {
+        if (!promise->isCanceled())
+            promise->addResult(makeEngine(output, *promise));
+        promise->finish();
+    });
+}
+
+MusicDevice::~MusicDevice()
+{
+    // Cut the worker off before anything else: its result must not arrive here any more.
+    QFuture<std::shared_ptr<Engine>> loading = m_watcher->future();
+    delete m_watcher;
+    m_watcher = nullptr;
+    loading.cancel();
+    release();
+}
+
+QString MusicDevice::soundFontPath()
+{
+    static const char *const folder = "/usr/share/sounds/sf2/";
+    for (const char *name : {"default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2"}) {
+        const QString path = QString::fromLatin1(folder) + QLatin1String(name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+bool MusicDevice::hasAudio() const
+{
+    return m_engine != nullptr;
+}
+
+bool MusicDevice::isSounding() const
+{
+    return m_engine && m_engine->player &&
+           fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING;
+}
+
+bool MusicDevice::open(const QString &file)
+{
+    release();
+    const QByteArray path = QFile::encodeName(file);
+    if (!QFileInfo(file).isFile() || !fluid_is_midifile(path.constData()))
+        return false;
+    m_file = file;
+    emit opened(file);
+    return true;
+}
+
+void MusicDevice::play()
+{
+    if (m_file.isEmpty() || m_playing)
+        return;
+    m_playing = true;
+    emit played(m_file);
+    startPlayer();
+}
+
+void MusicDevice::close()
+{
+    release();
+    emit closed();
+}
+
+void MusicDevice::release()
+{
+    if (m_engine && m_engine->player) {
+        fluid_player_stop(m_engine->player);
+        fluid_synth_all_sounds_off(m_engine->synth, -1);
+        m_engine->player = nullptr;
+    }
+    m_file.clear();
+    m_playing = false;
+}
+
+void MusicDevice::engineMade(std::shared_ptr<Engine> engine)
+{
+    m_engine = std::move(engine);
+    m_settled = true;
+    // A tune asked for before the synthesizer was ready starts now, from its beginning.
+    if (m_playing)
+        startPlayer();
+    emit settled(hasAudio());
+}
+
+void MusicDevice::startPlayer()
+{
+    // Without a driver a player would never advance: no player at all then.
+    if (!m_engine || m_engine->player)
+        return;
+    fluid_player_t *player = new_fluid_player(m_engine->synth);
+    if (!player)
+        return;
+    m_engine->players.push_back(player);
+    if (fluid_player_add(player, QFile::encodeName(m_file).constData()) != FLUID_OK ||
+        fluid_player_play(player) != FLUID_OK) {
+        fluid_player_stop(player);
+        return;
+    }
+    m_engine->player = player;
+}

@@ -1,0 +1,31 @@
+#include "pointcell.h"
+
+#include <QPainter>
+
+PointCell::PointCell(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PointCell::setFill(const QColor &colour)
+{
+    m_fill = colour;
+    update();
+}
+
+void PointCell::setBordered(bool bordered)
+{
+    m_bordered = bordered;
+    update();
+}
+
+void PointCell::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double d = std::min(width(), height()) - 1.0;
+    const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    p.setPen(m_bordered ? QPen(palette().color(QPalette::WindowText), 1) : Qt::NoPen);
+    p.setBrush(m_fill);
+    p.drawEllipse(circle);
+}
