@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+IntroAnimation::IntroAnimation()
+{
+    m_lit = core::litCells(figureCode());
+    m_covered.fill(true);
+}
+
 void IntroAnimation::reset(int introFigure, int variant)
 {
     m_introFigure = std::clamp(introFigure, 1, IntroFigureCount);

@@ -24,6 +24,9 @@ public:
     static constexpr int IntroFigureCount = 8; // the first eight figures of the viewer order
     static constexpr int VariantCount = 3;
 
+    // Before the first reset: intro figure 1, everything covered, nothing running.
+    IntroAnimation();
+
     // Starts afresh with intro figure 1..8 and picture variant 0..2: every dot hidden, every
     // cover in place, the ring running and nothing else.
     void reset(int introFigure, int variant);
