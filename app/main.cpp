@@ -1,3 +1,4 @@
+#include "benchmode.h"
 #include "processstate.h"
 #include "settingsstore.h"
 #include "startup.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
         });
         if (!startup.run())
             return 1;
+        BenchMode::install(startup);
         const int loopStatus = app.exec();
         if (status == 0)
             status = loopStatus;

@@ -1,0 +1,184 @@
+#include "chartwindow.h"
+#include "dbfixture.h"
+#include "introwindow.h"
+#include "messagebox.h"
+#include "processstate.h"
+#include "settingsstore.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstRunOnEmptyStore();
+    void handOverShowsTheChartWindowOnce();
+    void languageChangeWithMissingDatabase();
+    void languageChangeRestartsInTheNewLanguage();
+    void damagedDatabaseFallsBackSilently();
+    void noDatabaseAtAllIsSaidClearly();
+    void exitClosesEverything();
+    void closingTheChartWindowUnloadsTheIntro();
+
+private:
+    void handOver(Startup &startup)
+    {
+        QVERIFY(startup.intro());
+        QMetaObject::invokeMethod(startup.intro(), "handOver");
+        QVERIFY(startup.chartWindow());
+    }
+
+    std::unique_ptr<DbFixture> m_fx;
+    std::unique_ptr<SettingsStore> m_store;
+};
+
+void TestStartup::initTestCase() { MessageBox::setTestMode(true); }
+
+void TestStartup::init()
+{
+    m_fx = std::make_unique<DbFixture>();
+    QVERIFY(m_fx->write("geom.mdb", "hrv"));
+    QVERIFY(m_fx->write("engl.mdb", "engl"));
+    m_store = std::make_unique<SettingsStore>(m_fx->path("user.ini"));
+    MessageBox::clearShownTexts();
+}
+
+void TestStartup::cleanup() { process().textDatabase.close(); }
+
+void TestStartup::firstRunOnEmptyStore()
+{
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    QCOMPARE(m_store->get("jezik"), QStringLiteral("engl"));
+    QCOMPARE(m_store->get("pfad"), m_fx->folder());
+    QVERIFY(m_store->get("boja").isEmpty());
+    QVERIFY(m_store->get("interval").isEmpty());
+    QCOMPARE(process().currentLanguage, QStringLiteral("engl"));
+    QCOMPARE(process().figureColour, QColor(128, 255, 255));
+    QVERIFY(startup.intro()->isVisible());
+    QCOMPARE(process().textDatabase.fileName(), m_fx->path("engl.mdb"));
+    handOver(startup);
+    ChartWindow *w = startup.chartWindow();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->findChild<QPushButton *>("Command3_0")->text(), QStringLiteral("About my situation"));
+    QCOMPARE(w->findChild<QTimer *>("Timer1")->interval(), 150);
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+}
+
+void TestStartup::handOverShowsTheChartWindowOnce()
+{
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    handOver(startup);
+    ChartWindow *first = startup.chartWindow();
+    QMetaObject::invokeMethod(startup.intro(), "handOver");
+    QCOMPARE(startup.chartWindow(), first);
+}
+
+void TestStartup::languageChangeWithMissingDatabase()
+{
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    handOver(startup);
+    QPointer<ChartWindow> w = startup.chartWindow();
+    w->findChild<QAction *>("mnuGerm")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBox::shownTexts(), QStringList{"I cannot find the database for this language!"});
+    QCOMPARE(m_store->get("jezik"), QStringLiteral("engl"));
+    QCOMPARE(process().currentLanguage, QStringLiteral("engl"));
+    QVERIFY(w);
+    QCOMPARE(startup.chartWindow(), w.data());
+}
+
+void TestStartup::languageChangeRestartsInTheNewLanguage()
+{
+    QVERIFY(m_fx->write("germ.mdb", "germ"));
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    handOver(startup);
+    QPointer<ChartWindow> old = startup.chartWindow();
+    QPointer<IntroWindow> oldIntro = startup.intro();
+    old->findChild<QAction *>("mnuGerm")->trigger();
+    QTRY_VERIFY(!old);
+    QVERIFY(!oldIntro);
+    QCOMPARE(m_store->get("jezik"), QStringLiteral("germ"));
+    QCOMPARE(process().currentLanguage, QStringLiteral("germ"));
+    QVERIFY(startup.intro() && startup.intro()->isVisible());
+    QVERIFY(!startup.chartWindow());
+    QCOMPARE(process().textDatabase.fileName(), m_fx->path("germ.mdb"));
+    handOver(startup);
+    QCOMPARE(startup.chartWindow()->findChild<QPushButton *>("Command3_0")->text(),
+             QStringLiteral("Übersicht meiner Situation"));
+
+    // Choosing the current language again restarts too.
+    old = startup.chartWindow();
+    old->findChild<QAction *>("mnuGerm")->trigger();
+    QTRY_VERIFY(!old);
+    QVERIFY(startup.intro()->isVisible());
+}
+
+void TestStartup::damagedDatabaseFallsBackSilently()
+{
+    QVERIFY(m_fx->writeBytes("germ.mdb", QByteArray(4096, 'x')));
+    m_store->save("jezik", "germ");
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+    QCOMPARE(process().textDatabase.fileName(), m_fx->path("geom.mdb"));
+    handOver(startup);
+    ChartWindow *w = startup.chartWindow();
+    QCOMPARE(w->findChild<QAction *>("mnGeom")->text(), QStringLiteral("Neue Frage"));
+    w->setCaster([](core::Chart &c) { c.castFromMothers({1111, 1111, 1111, 1111}); });
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    QCOMPARE(w->houseText(1), QStringLiteral("hrv pjeskarija 1111 kuca1"));
+}
+
+void TestStartup::noDatabaseAtAllIsSaidClearly()
+{
+    QVERIFY(QFile::remove(m_fx->path("geom.mdb")));
+    QVERIFY(QFile::remove(m_fx->path("engl.mdb")));
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(!startup.run());
+    QVERIFY(!startup.intro());
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    const QString message = MessageBox::shownTexts().first();
+    QVERIFY(message.contains("engl.mdb"));
+    QVERIFY(message.contains("geom.mdb"));
+    QVERIFY(message.contains(QDir(m_fx->folder()).absolutePath()));
+}
+
+void TestStartup::exitClosesEverything()
+{
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    handOver(startup);
+    QSignalSpy finished(&startup, &Startup::finished);
+    startup.chartWindow()->findChild<QAction *>("mnuExit")->trigger();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), 0);
+    QVERIFY(!startup.intro());
+    QVERIFY(!startup.chartWindow());
+    QVERIFY(!process().textDatabase.isOpen());
+}
+
+void TestStartup::closingTheChartWindowUnloadsTheIntro()
+{
+    Startup startup(*m_store, m_fx->folder());
+    QVERIFY(startup.run());
+    handOver(startup);
+    startup.chartWindow()->close();
+    QVERIFY(!startup.intro());
+    // The database stays open until the program ends.
+    QVERIFY(process().textDatabase.isOpen());
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
