@@ -1,8 +1,8 @@
 #include "passwordverifier.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <openssl/evp.h>
 
 namespace data {
 
@@ -10,8 +10,13 @@ namespace {
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, 32);
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(32, '\0');
+    const int ok = PKCS5_PBKDF2_HMAC(
+        secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
+        int(salt.size()), iterations, EVP_sha256(), int(key.size()),
+        reinterpret_cast<unsigned char *>(key.data()));
+    return ok == 1 ? key : QByteArray();
 }
 
 // Compares without an early exit, so timing does not tell how much of a guess was right.

@@ -17,6 +17,6 @@ struct PasswordVerifier {
 };
 
 // Cheap enough for every start-up (a few milliseconds), slow enough to make guessing costly.
-constexpr int VerifierIterations = 4000;
+constexpr int VerifierIterations = 10000;
 
 } // namespace data
