@@ -212,6 +212,7 @@ QString TextDatabase::tryOpen(const QString &path, const QString &password)
 
     removeConnection();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_hasConnection = true;
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     QString error;
@@ -269,8 +270,10 @@ void TextDatabase::close()
 
 void TextDatabase::removeConnection()
 {
-    if (!QSqlDatabase::contains(m_connection))
+    // Tracked here: the process-wide database may outlive Qt's own list of connections.
+    if (!m_hasConnection)
         return;
+    m_hasConnection = false;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
@@ -278,10 +281,7 @@ void TextDatabase::removeConnection()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool TextDatabase::isOpen() const
-{
-    return QSqlDatabase::contains(m_connection) && database().isOpen();
-}
+bool TextDatabase::isOpen() const { return m_hasConnection && database().isOpen(); }
 
 QSqlDatabase TextDatabase::database() const { return QSqlDatabase::database(m_connection, false); }
 

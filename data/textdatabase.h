@@ -118,6 +118,7 @@ private:
     QString m_connection;
     QString m_fileName;
     int m_busyTimeoutMs = 1000;
+    bool m_hasConnection = false;
     std::array<std::unique_ptr<QSqlQueryModel>, HouseCount> m_houses;
     std::unique_ptr<QAbstractItemModel> m_shared;
 };

@@ -35,7 +35,8 @@ struct MusicDevice::Engine {
     }
 };
 
-namespace {
+namespace
+{
 
 using EnginePromise = QPromise<std::shared_ptr<MusicDevice::Engine>>;
 

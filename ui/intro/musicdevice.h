@@ -5,8 +5,7 @@
 
 #include <memory>
 
-template <typename T>
-class QFutureWatcher;
+template <typename T> class QFutureWatcher;
 
 // The intro's music device, MMControl1: one MIDI file at a time through FluidSynth.
 // The synthesizer, its soundfont and the audio driver are made on a worker thread when the

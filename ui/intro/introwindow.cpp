@@ -1,0 +1,346 @@
+#include "introwindow.h"
+
+#include "processstate.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include <cmath>
+#include <numbers>
+
+// Resources of a static library are only linked in when something names them.
+static void initIntroResources()
+{
+    Q_INIT_RESOURCE(intro);
+}
+
+namespace
+{
+
+// Positions and sizes are designed in 1/1440 inch, 15 to a pixel.
+constexpr double UnitsPerPixel = 15.0;
+
+int pixels(double units)
+{
+    return static_cast<int>(std::lround(units / UnitsPerPixel));
+}
+
+// Rounds both edges, so that neighbouring rectangles meet without gaps.
+QRect unitRect(double left, double top, double width, double height)
+{
+    return QRect(QPoint(pixels(left), pixels(top)),
+                 QPoint(pixels(left + width) - 1, pixels(top + height) - 1));
+}
+
+constexpr double WindowWidth = 7290;
+constexpr double WindowHeight = 6465;
+const QColor Background(0, 0, 192);
+const QColor DotColour(255, 255, 0);
+
+constexpr double DotDiameter = 375;
+constexpr double RingRadius = 2850;
+constexpr double FirstDotDegrees = 150; // counter-clockwise from three o'clock
+constexpr double DotStepDegrees = 10;   // clockwise
+
+constexpr double PictureLeft = 2280;
+constexpr double PictureTop = 960;
+constexpr double PictureWidth = 2775;
+constexpr double PictureHeight = 4335;
+
+constexpr std::array<double, 3> CoverLefts{2200, 3200, 4200};
+constexpr std::array<double, core::RowCount> CoverTops{960, 2040, 3120, 4320};
+constexpr std::array<double, core::RowCount> CoverHeights{1095, 1095, 1095, 975};
+constexpr double CoverWidth = 975;
+
+const char *const VariantFiles[IntroAnimation::VariantCount] = {
+    ":/intro/ovals-orange.svg", ":/intro/ovals-cyan.svg", ":/intro/ovals-green.svg"};
+
+const char *const FirstTune = "carmina.mid";
+const char *const SecondTune = "carmina2.mid";
+
+QString tunePath(const char *name)
+{
+    return QDir(process().appFolder).filePath(QLatin1String(name));
+}
+
+QRect dotRect(int dot)
+{
+    const double radians = (FirstDotDegrees - DotStepDegrees * dot) * std::numbers::pi / 180.0;
+    const double x = WindowWidth / 2 + RingRadius * std::cos(radians);
+    const double y = WindowHeight / 2 - RingRadius * std::sin(radians);
+    return unitRect(x - DotDiameter / 2, y - DotDiameter / 2, DotDiameter, DotDiameter);
+}
+
+QRect coverRect(int cell)
+{
+    const int row = cell / 3;
+    return unitRect(CoverLefts.at(cell % 3), CoverTops.at(row), CoverWidth, CoverHeights.at(row));
+}
+
+// One dot of the ring (Shape1).
+class RingDot : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(DotColour);
+        painter.setBrush(DotColour);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+} // namespace
+
+// Image1: the chosen variant of the picture, stretched to fit. Drawn once into a pixmap,
+// as the ring repaints the window ten times a second.
+class IntroPicture : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    void setRenderer(QSvgRenderer *renderer)
+    {
+        if (renderer == m_renderer)
+            return;
+        m_renderer = renderer;
+        m_cache = QPixmap();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_renderer)
+            return;
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_cache.size() != pixels) {
+            m_cache = QPixmap(pixels);
+            m_cache.fill(Qt::transparent);
+            QPainter painter(&m_cache);
+            painter.setRenderHint(QPainter::Antialiasing);
+            m_renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            m_cache.setDevicePixelRatio(ratio);
+        }
+        QPainter(this).drawPixmap(0, 0, m_cache);
+    }
+
+private:
+    QSvgRenderer *m_renderer = nullptr;
+    QPixmap m_cache;
+};
+
+IntroWindow::IntroWindow(QWidget *parent) : IntroWindow(IntroPeriods{}, {}, parent) {}
+
+IntroWindow::IntroWindow(const IntroPeriods &periods, const MusicDevice::Output &music,
+                         QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    initIntroResources();
+    setObjectName(QStringLiteral("anima"));
+    setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    for (int i = 0; i < IntroAnimation::VariantCount; ++i) {
+        m_variants[i] = new QSvgRenderer(QString::fromLatin1(VariantFiles[i]), this);
+        m_variants[i]->setObjectName(QStringLiteral("Image2_%1").arg(i));
+    }
+
+    // Created in stacking order: the picture under its covers, the ring above all.
+    m_picture = new IntroPicture(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setGeometry(unitRect(PictureLeft, PictureTop, PictureWidth, PictureHeight));
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int cell = 0; cell < core::CellCount; ++cell) {
+        auto *cover = new QLabel(this);
+        cover->setObjectName(QStringLiteral("Label1_%1").arg(cell));
+        cover->setGeometry(coverRect(cell));
+        cover->setAutoFillBackground(true); // the palette's dark blue, inherited
+        m_covers[cell] = cover;
+    }
+    // Not translated: the same words in every language.
+    m_covers[4]->setToolTip(QStringLiteral("Click here to skip!"));
+
+    for (int dot = 0; dot < IntroAnimation::DotCount; ++dot) {
+        auto *shape = new RingDot(this);
+        shape->setObjectName(QStringLiteral("Shape1_%1").arg(dot));
+        shape->setGeometry(dotRect(dot));
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_dots[dot] = shape;
+    }
+
+    m_music = new MusicDevice(music, this);
+    buildTimers(periods);
+    showAnimationState();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+IntroWindow::~IntroWindow()
+{
+    m_music->close();
+}
+
+void IntroWindow::buildTimers(const IntroPeriods &periods)
+{
+    struct TimerSpec {
+        const char *name;
+        int IntroPeriods::*period;
+        void (IntroWindow::*tick)();
+    };
+    // In the order of TimerIndex.
+    static constexpr TimerSpec specs[TimerCount] = {
+        {"Timer1", &IntroPeriods::ring, &IntroWindow::ringTick},
+        {"Timer2", &IntroPeriods::handOver, &IntroWindow::handOverTick},
+        {"Timer3", &IntroPeriods::uncover, &IntroWindow::uncoverTick},
+        {"Timer4", &IntroPeriods::play, &IntroWindow::playTick},
+        {"Timer5", &IntroPeriods::musicSecond, &IntroWindow::musicSecondTick},
+    };
+    for (int i = 0; i < TimerCount; ++i) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(specs[i].name));
+        timer->setInterval(periods.*specs[i].period);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, specs[i].tick);
+        m_timers[i] = timer;
+    }
+}
+
+data::OpenResult IntroWindow::load()
+{
+    ProcessState &state = process();
+    state.random.reseed();
+    const int introFigure = state.random.below(IntroAnimation::IntroFigureCount) + 1;
+    const int variant = state.random.below(IntroAnimation::VariantCount);
+    m_animation.reset(introFigure, variant);
+    showAnimationState();
+    runAnimationTimers();
+    m_timers[MusicSecond]->start();
+
+    m_music->open(tunePath(FirstTune));
+    m_timers[Play]->start();
+
+    return state.openTextDatabase();
+}
+
+void IntroWindow::stopMusic()
+{
+    m_music->close();
+    m_timers[MusicSecond]->stop();
+}
+
+void IntroWindow::showAnimationState()
+{
+    m_picture->setRenderer(m_variants.at(m_animation.variant()));
+    for (int dot = 0; dot < IntroAnimation::DotCount; ++dot)
+        m_dots[dot]->setVisible(m_animation.isDotVisible(dot));
+    for (int cell = 0; cell < core::CellCount; ++cell) {
+        QRect place = coverRect(cell);
+        // Moved out of the window, left of it, to show the oval beneath.
+        if (!m_animation.isCovered(cell))
+            place.moveRight(-1);
+        m_covers[cell]->setGeometry(place);
+    }
+}
+
+void IntroWindow::runAnimationTimers()
+{
+    const std::array<std::pair<TimerIndex, bool>, 3> wanted{{
+        {Ring, m_animation.ringRunning()},
+        {Uncover, m_animation.uncoverRunning()},
+        {HandOver, m_animation.handOverRunning()},
+    }};
+    for (const auto &[index, run] : wanted) {
+        // A running timer keeps its phase: only changes of state touch it.
+        if (run && !m_timers[index]->isActive())
+            m_timers[index]->start();
+        else if (!run)
+            m_timers[index]->stop();
+    }
+}
+
+void IntroWindow::ringTick()
+{
+    m_animation.ringTick();
+    showAnimationState();
+    runAnimationTimers();
+}
+
+void IntroWindow::uncoverTick()
+{
+    m_animation.uncoverTick();
+    showAnimationState();
+    runAnimationTimers();
+}
+
+void IntroWindow::handOverTick()
+{
+    const bool first = m_animation.handOverTick();
+    runAnimationTimers();
+    if (first)
+        finish();
+}
+
+void IntroWindow::playTick()
+{
+    m_timers[Play]->stop();
+    m_music->play();
+}
+
+void IntroWindow::musicSecondTick()
+{
+    int &seconds = process().musicSeconds;
+    ++seconds;
+    if (seconds > SecondTuneAfter) {
+        m_music->close();
+        m_music->open(tunePath(SecondTune));
+        m_music->play();
+        m_timers[MusicSecond]->stop();
+    }
+}
+
+void IntroWindow::skip()
+{
+    if (!m_animation.skip())
+        return;
+    runAnimationTimers();
+    m_timers[Play]->stop(); // a click before the first tune starts keeps it silent
+    finish();
+}
+
+void IntroWindow::finish()
+{
+    hide();
+    emit handOver();
+}
+
+void IntroWindow::mousePressEvent(QMouseEvent *event)
+{
+    // Covers, picture and ring all leave their clicks to the window.
+    event->accept();
+    skip();
+}
+
+void IntroWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager during the animation: the program goes on as after a click.
+    skip();
+    event->accept();
+}

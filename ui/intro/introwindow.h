@@ -1,0 +1,74 @@
+#pragma once
+
+#include "introanimation.h"
+#include "musicdevice.h"
+#include "textdatabase.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QSvgRenderer;
+class QTimer;
+class IntroPicture;
+
+// The intro window anima: a ring of dots, a figure uncovered point by point and the music.
+// It hides itself and emits handOver when the animation ends or on a click, and then stays
+// hidden, owning the music, until it is deleted (its unload).
+class IntroWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The music counter opens the second tune once it has passed this many seconds.
+    static constexpr int SecondTuneAfter = 150;
+
+    explicit IntroWindow(QWidget *parent = nullptr);
+    // Periods other than the design's and another sound output, for tests.
+    explicit IntroWindow(const IntroPeriods &periods, const MusicDevice::Output &music = {},
+                         QWidget *parent = nullptr);
+    ~IntroWindow() override; // its unload: sends "close" to the music device
+
+    // The load steps in order: intro figure and picture variant from process().random after
+    // reseeding, lit marks, open the first tune and start Timer4, then open the TextDatabase
+    // with process().openTextDatabase(); returns that result (the caller handles failure).
+    data::OpenResult load();
+    // What the main window's commands do to the music: "close" to MMControl1 and stop Timer5.
+    void stopMusic();
+    MusicDevice *musicDevice() const { return m_music; }
+
+    const IntroAnimation &animation() const { return m_animation; }
+
+signals:
+    // Emitted when the intro has hidden itself (end of animation or a click): show the main
+    // window.
+    void handOver();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum TimerIndex { Ring, HandOver, Uncover, Play, MusicSecond, TimerCount };
+
+    void buildTimers(const IntroPeriods &periods);
+    void ringTick();
+    void uncoverTick();
+    void handOverTick();
+    void playTick();
+    void musicSecondTick();
+    void skip();
+    void finish();
+    // Mirrors the animation in the dots, the covers, the picture and the three animation
+    // timers.
+    void showAnimationState();
+    void runAnimationTimers();
+
+    IntroAnimation m_animation;
+    std::array<QTimer *, TimerCount> m_timers{};
+    std::array<QWidget *, IntroAnimation::DotCount> m_dots{};
+    std::array<QLabel *, core::CellCount> m_covers{};
+    std::array<QSvgRenderer *, IntroAnimation::VariantCount> m_variants{};
+    IntroPicture *m_picture = nullptr;
+    MusicDevice *m_music = nullptr;
+};
