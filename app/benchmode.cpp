@@ -13,7 +13,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 long peakKilobytes()
 {

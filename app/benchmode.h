@@ -9,6 +9,7 @@ class Startup;
 //   PULVARIS_BENCH=reading  skip the intro, run one whole reading at the fastest pace, print the
 //                           peak memory, then end.
 // Without the variable nothing is installed.
-namespace BenchMode {
+namespace BenchMode
+{
 void install(Startup &startup);
 }

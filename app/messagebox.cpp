@@ -2,9 +2,11 @@
 
 #include <QMessageBox>
 
-namespace MessageBox {
+namespace MessageBox
+{
 
-namespace {
+namespace
+{
 
 struct TestHook {
     bool on = false;
@@ -52,9 +54,21 @@ Answer question(QWidget *parent, const QString &text)
                : Answer::No;
 }
 
-void setTestMode(bool on) { hook().on = on; }
-void setNextAnswer(Answer answer) { hook().next = answer; }
-QStringList shownTexts() { return hook().shown; }
-void clearShownTexts() { hook().shown.clear(); }
+void setTestMode(bool on)
+{
+    hook().on = on;
+}
+void setNextAnswer(Answer answer)
+{
+    hook().next = answer;
+}
+QStringList shownTexts()
+{
+    return hook().shown;
+}
+void clearShownTexts()
+{
+    hook().shown.clear();
+}
 
 } // namespace MessageBox

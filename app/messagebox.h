@@ -7,7 +7,8 @@ class QWidget;
 
 // Every message box of the program: modal, titled "Pulvaris".
 // Tests switch on the test mode to answer them without a modal loop and read what was said.
-namespace MessageBox {
+namespace MessageBox
+{
 
 enum class Answer { Ok, Yes, No };
 

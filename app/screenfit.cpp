@@ -4,7 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 void fitElements(QWidget *container, double wRatio, double hRatio)
 {

@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
-namespace {
+namespace
+{
 const QString Section = QStringLiteral("Opcije");
 }
 

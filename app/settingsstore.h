@@ -25,7 +25,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-namespace SettingsKey {
+namespace SettingsKey
+{
 inline const QString Folder = QStringLiteral("pfad");
 inline const QString Language = QStringLiteral("jezik");
 inline const QString Colour = QStringLiteral("boja");

@@ -55,7 +55,10 @@ void Startup::showChartWindow()
     m_chart->show();
 }
 
-void Startup::unloadIntro() { m_intro.reset(); }
+void Startup::unloadIntro()
+{
+    m_intro.reset();
+}
 
 void Startup::changeLanguage(const QString &languageCode)
 {

@@ -3,7 +3,8 @@
 #include "../core/figure.h"
 #include "settingsstore.h"
 
-namespace StartupSettings {
+namespace StartupSettings
+{
 
 QColor colourFromValue(quint32 bbggrr)
 {
@@ -29,8 +30,8 @@ QColor colourFromText(const QString &text)
 
 QString colourToText(const QColor &colour)
 {
-    const quint32 value = quint32(colour.blue()) << 16 | quint32(colour.green()) << 8 |
-                          quint32(colour.red());
+    const quint32 value =
+        quint32(colour.blue()) << 16 | quint32(colour.green()) << 8 | quint32(colour.red());
     return QStringLiteral("&H%1").arg(value, 6, 16, QLatin1Char('0')).toUpper();
 }
 

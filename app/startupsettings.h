@@ -6,7 +6,8 @@
 class SettingsStore;
 
 // Conversions of the stored settings, with the defaults that garbage falls back to.
-namespace StartupSettings {
+namespace StartupSettings
+{
 
 inline constexpr const char *DefaultLanguage = "engl";
 inline constexpr quint32 DefaultColourValue = 0xFFFF80; // BBGGRR: a light cyan

@@ -2,12 +2,14 @@
 
 #include "randomsource.h"
 
-namespace core {
+namespace core
+{
 
-namespace {
+namespace
+{
 
 // House of each chart position, in casting order.
-constexpr std::array<int, PositionCount> HouseOfPosition{1, 10, 7, 4, 2, 11, 8, 5,
+constexpr std::array<int, PositionCount> HouseOfPosition{1, 10, 7, 4, 2,  11, 8, 5,
                                                          3, 12, 9, 6, 13, 14, 15};
 
 // The two figures added to form each derived position, from Niece 1 on.
@@ -24,7 +26,10 @@ constexpr std::array<Sum, 7> Sums{{
     {ChartPosition::Judge, ChartPosition::LeftWitness, ChartPosition::RightWitness},
 }};
 
-ChartPosition at(int index) { return static_cast<ChartPosition>(index); }
+ChartPosition at(int index)
+{
+    return static_cast<ChartPosition>(index);
+}
 
 } // namespace
 
@@ -98,9 +103,15 @@ ChartPosition positionOfHouse(int house)
     return ChartPosition::Judge;
 }
 
-int houseOfPosition(ChartPosition position) { return HouseOfPosition[static_cast<int>(position)]; }
+int houseOfPosition(ChartPosition position)
+{
+    return HouseOfPosition[static_cast<int>(position)];
+}
 
-const std::array<int, HouseCount> &revealOrder() { return HouseOfPosition; }
+const std::array<int, HouseCount> &revealOrder()
+{
+    return HouseOfPosition;
+}
 
 QString positionName(ChartPosition position)
 {

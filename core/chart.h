@@ -5,16 +5,28 @@
 #include <array>
 #include <cstdint>
 
-namespace core {
+namespace core
+{
 
 class RandomSource;
 
 // The fifteen places of a chart in casting order.
 enum class ChartPosition : int {
-    Mother1, Mother2, Mother3, Mother4,
-    Daughter1, Daughter2, Daughter3, Daughter4,
-    Niece1, Niece2, Niece3, Niece4,
-    LeftWitness, RightWitness, Judge,
+    Mother1,
+    Mother2,
+    Mother3,
+    Mother4,
+    Daughter1,
+    Daughter2,
+    Daughter3,
+    Daughter4,
+    Niece1,
+    Niece2,
+    Niece3,
+    Niece4,
+    LeftWitness,
+    RightWitness,
+    Judge,
 };
 
 constexpr int PositionCount = 15;

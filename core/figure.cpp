@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace core {
+namespace core
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<Figure, 16> Figures{{
     {1111, "Via", "Put", "Weg", "Way"},
@@ -58,7 +60,10 @@ QString languageCode(Language language)
     return QStringLiteral("engl");
 }
 
-std::span<const Figure, 16> figureTable() { return Figures; }
+std::span<const Figure, 16> figureTable()
+{
+    return Figures;
+}
 
 const Figure *findFigure(int code)
 {
@@ -67,7 +72,10 @@ const Figure *findFigure(int code)
     return it == Figures.end() ? nullptr : &*it;
 }
 
-bool isValidCode(int code) { return findFigure(code) != nullptr; }
+bool isValidCode(int code)
+{
+    return findFigure(code) != nullptr;
+}
 
 int rowPoints(int code, int row)
 {
@@ -130,8 +138,14 @@ FigureCode addFigures(FigureCode a, FigureCode b)
     return codeFromRows(rows);
 }
 
-const std::array<FigureCode, 16> &viewerOrder() { return ViewerOrder; }
-const std::array<FigureCode, 16> &caveOrder() { return CaveOrder; }
+const std::array<FigureCode, 16> &viewerOrder()
+{
+    return ViewerOrder;
+}
+const std::array<FigureCode, 16> &caveOrder()
+{
+    return CaveOrder;
+}
 
 QString figureText(int code)
 {

@@ -8,7 +8,8 @@
 #include <optional>
 #include <span>
 
-namespace core {
+namespace core
+{
 
 // A figure as four decimal digits, top row first: 1 = one point, 2 = two points.
 // 0 means that no figure has been cast.

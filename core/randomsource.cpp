@@ -2,9 +2,13 @@
 
 #include <chrono>
 
-namespace core {
+namespace core
+{
 
-RandomSource::RandomSource() { reseed(); }
+RandomSource::RandomSource()
+{
+    reseed();
+}
 
 void RandomSource::reseed()
 {
@@ -15,9 +19,15 @@ void RandomSource::reseed()
     m_engine.seed(seq);
 }
 
-void RandomSource::seed(std::uint64_t value) { m_engine.seed(value); }
+void RandomSource::seed(std::uint64_t value)
+{
+    m_engine.seed(value);
+}
 
-double RandomSource::next() { return std::generate_canonical<double, 53>(m_engine); }
+double RandomSource::next()
+{
+    return std::generate_canonical<double, 53>(m_engine);
+}
 
 int RandomSource::below(int n)
 {

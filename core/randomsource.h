@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <random>
 
-namespace core {
+namespace core
+{
 
 // Uniform numbers in [0, 1), shared by the windows that cast or draw at random.
 class RandomSource

@@ -4,18 +4,20 @@
 
 #include <openssl/evp.h>
 
-namespace data {
+namespace data
+{
 
-namespace {
+namespace
+{
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
     const QByteArray secret = password.toUtf8();
     QByteArray key(32, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(
-        secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
-        int(salt.size()), iterations, EVP_sha256(), int(key.size()),
-        reinterpret_cast<unsigned char *>(key.data()));
+    const int ok = PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                                     reinterpret_cast<const unsigned char *>(salt.constData()),
+                                     int(salt.size()), iterations, EVP_sha256(), int(key.size()),
+                                     reinterpret_cast<unsigned char *>(key.data()));
     return ok == 1 ? key : QByteArray();
 }
 

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace data {
+namespace data
+{
 
 // A salted PBKDF2-HMAC-SHA256 verifier of the database password; the password itself
 // is never stored in a database file.

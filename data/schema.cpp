@@ -1,6 +1,7 @@
 #include "schema.h"
 
-namespace data {
+namespace data
+{
 
 QStringList houseColumns()
 {

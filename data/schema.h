@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace data {
+namespace data
+{
 
 // The four tables of a text database and their columns, in stored order.
 struct TableSchema {

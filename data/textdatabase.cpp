@@ -11,9 +11,11 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
-namespace data {
+namespace data
+{
 
-namespace {
+namespace
+{
 
 int nextConnectionId()
 {
@@ -99,7 +101,10 @@ QString databaseFileName(QStringView languageCode)
     return {};
 }
 
-QString fallbackDatabaseFileName() { return QStringLiteral("geom.mdb"); }
+QString fallbackDatabaseFileName()
+{
+    return QStringLiteral("geom.mdb");
+}
 
 QString houseQuery(ReadingMode mode, int house, int code)
 {
@@ -119,9 +124,15 @@ QString caveCodeQuery(int caveNumber)
     return QStringLiteral("select id from zmaj where broj=%1").arg(caveNumber);
 }
 
-QString allFiguresQuery() { return QStringLiteral("select * from pjeskarija order by broj"); }
+QString allFiguresQuery()
+{
+    return QStringLiteral("select * from pjeskarija order by broj");
+}
 
-QString helpSource() { return QStringLiteral("posao"); }
+QString helpSource()
+{
+    return QStringLiteral("posao");
+}
 
 QString passwordConfigPath(const QString &appFolder)
 {
@@ -194,7 +205,10 @@ TextDatabase::TextDatabase()
 {
 }
 
-TextDatabase::~TextDatabase() { close(); }
+TextDatabase::~TextDatabase()
+{
+    close();
+}
 
 QString TextDatabase::checkFile(const QString &path, const QString &password)
 {
@@ -281,9 +295,15 @@ void TextDatabase::removeConnection()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool TextDatabase::isOpen() const { return m_hasConnection && database().isOpen(); }
+bool TextDatabase::isOpen() const
+{
+    return m_hasConnection && database().isOpen();
+}
 
-QSqlDatabase TextDatabase::database() const { return QSqlDatabase::database(m_connection, false); }
+QSqlDatabase TextDatabase::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
 
 QSqlQueryModel *TextDatabase::loadHouseResult(int house, ReadingMode mode, int code)
 {

@@ -11,7 +11,8 @@
 
 class QSqlTableModel;
 
-namespace data {
+namespace data
+{
 
 enum class ReadingMode { Kaleidoscope, Business, Affirmations };
 

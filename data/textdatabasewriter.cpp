@@ -11,9 +11,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-namespace data {
+namespace data
+{
 
-namespace {
+namespace
+{
 
 QString createSql(const TableSchema &table)
 {
@@ -22,7 +24,8 @@ QString createSql(const TableSchema &table)
         columns << c + QStringLiteral(" INTEGER");
     for (const QString &c : table.textColumns)
         columns << c + QStringLiteral(" TEXT");
-    return QStringLiteral("create table %1 (%2)").arg(table.name, columns.join(QStringLiteral(", ")));
+    return QStringLiteral("create table %1 (%2)")
+        .arg(table.name, columns.join(QStringLiteral(", ")));
 }
 
 class Writer
@@ -92,8 +95,8 @@ bool fill(Writer &w, const LanguageTexts &t, const QString &password)
                           QVariantList{t.preglednik.value(code)}))
             return false;
     }
-    for (const auto &[table, grid] :
-         {std::pair{QStringLiteral("posao"), &t.posao}, {QStringLiteral("afirmacije"), &t.afirmacije}}) {
+    for (const auto &[table, grid] : {std::pair{QStringLiteral("posao"), &t.posao},
+                                      {QStringLiteral("afirmacije"), &t.afirmacije}}) {
         for (int code : viewer) {
             if (!w.insert(table, QStringList{"id"} + houses,
                           QVariantList{code} + texts(grid->value(code), 15)))

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace data {
+namespace data
+{
 
 // Writes a complete text database: the four tables with their figure rows, the help row
 // last in the help table, and the password verifier. The file is replaced only when the

@@ -7,9 +7,11 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-namespace data {
+namespace data
+{
 
-namespace {
+namespace
+{
 
 QStringList numbered(const QString &prefix, int count)
 {
@@ -79,9 +81,15 @@ TextSourceFile parseTextSource(const QByteArray &bytes, const QString &fileName,
         const QString name = match.captured(1).trimmed();
         current.clear();
         if (!allowedSections.contains(name)) {
-            file.errors << QStringLiteral("%1:%2: unknown section [%3]").arg(fileName).arg(lineNo).arg(name);
+            file.errors << QStringLiteral("%1:%2: unknown section [%3]")
+                               .arg(fileName)
+                               .arg(lineNo)
+                               .arg(name);
         } else if (file.sections.contains(name)) {
-            file.errors << QStringLiteral("%1:%2: section [%3] given twice").arg(fileName).arg(lineNo).arg(name);
+            file.errors << QStringLiteral("%1:%2: section [%3] given twice")
+                               .arg(fileName)
+                               .arg(lineNo)
+                               .arg(name);
         } else {
             current = name;
         }

@@ -6,7 +6,8 @@
 
 #include <array>
 
-namespace data {
+namespace data
+{
 
 // One text source file: its sections by name, and what was wrong with it as file:line messages.
 struct TextSourceFile {

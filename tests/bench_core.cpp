@@ -18,7 +18,8 @@ void BenchCore::castChart()
 {
     core::RandomSource random;
     core::Chart chart;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         chart.cast(random);
     }
     QVERIFY(core::isValidCode(chart.code(core::ChartPosition::Judge)));
@@ -32,7 +33,8 @@ void BenchCore::fifteenHouseQueries()
     core::Chart chart;
     chart.cast(random);
     const auto codes = chart.houseCodes();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int house = 1; house <= 15; ++house)
             db.loadHouseResult(house, data::ReadingMode::Kaleidoscope, codes[house - 1]);
     }
@@ -44,7 +46,8 @@ void BenchCore::openDatabase()
     // Start-up pays for the password check every time.
     data::TextDatabase db;
     const QString password = data::readDatabasePassword(PULVARIS_APP_DIR);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QVERIFY(db.open(PULVARIS_APP_DIR, "engl", password).ok);
     }
 }

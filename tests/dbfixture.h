@@ -29,7 +29,8 @@ public:
         data::LanguageTexts t;
         for (const core::Figure &f : core::figureTable()) {
             for (auto [table, grid] : {std::pair{"pjeskarija", &t.pjeskarija},
-                                       {"posao", &t.posao}, {"afirmacije", &t.afirmacije}}) {
+                                       {"posao", &t.posao},
+                                       {"afirmacije", &t.afirmacije}}) {
                 QStringList houses;
                 for (int k = 1; k <= 15; ++k)
                     houses << QStringLiteral("%1 %2 %3 kuca%4").arg(tag, table).arg(f.code).arg(k);

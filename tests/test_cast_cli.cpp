@@ -47,9 +47,9 @@ void TestCastCli::jsonFromGivenMothers()
     DbFixture fx;
     QVERIFY(fx.write("geom.mdb", "hrv"));
     QVERIFY(fx.write("germ.mdb", "germ"));
-    const CastRun run = runCast({"--mothers", "1212,2211,1111,2122", "--reading", "business",
-                                 "--lang", "germ", "--json"},
-                                fx.folder());
+    const CastRun run = runCast(
+        {"--mothers", "1212,2211,1111,2122", "--reading", "business", "--lang", "germ", "--json"},
+        fx.folder());
     QCOMPARE(run.status, 0);
     const QJsonObject root = QJsonDocument::fromJson(run.output.toUtf8()).object();
     QCOMPARE(root["reading"].toString(), QStringLiteral("business"));
@@ -107,7 +107,8 @@ void TestCastCli::randomCastWithBuiltDatabase()
     // The real application folder of the build, with the databases built from texts/.
     const CastRun run = runCast({"--lang", "engl", "--json"}, PULVARIS_APP_DIR);
     QCOMPARE(run.status, 0);
-    const QJsonArray houses = QJsonDocument::fromJson(run.output.toUtf8()).object()["houses"].toArray();
+    const QJsonArray houses =
+        QJsonDocument::fromJson(run.output.toUtf8()).object()["houses"].toArray();
     QCOMPARE(houses.size(), 15);
     for (const QJsonValue &h : houses) {
         QVERIFY(core::isValidCode(h.toObject()["code"].toInt()));

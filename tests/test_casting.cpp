@@ -5,7 +5,8 @@
 
 using namespace core;
 
-namespace {
+namespace
+{
 
 constexpr std::array<FigureCode, 8> EvenFigures{1111, 1122, 1212, 1221, 2112, 2121, 2211, 2222};
 
@@ -41,17 +42,15 @@ void TestCasting::derivedFigures_data()
 {
     QTest::addColumn<QList<int>>("mothers");
     QTest::addColumn<QList<int>>("chart"); // all fifteen in casting order
-    QTest::newRow("worked example")
-        << QList<int>{1212, 2211, 1111, 2122}
-        << QList<int>{1212, 2211, 1111, 2122, 1212, 2211, 1112, 2112,
-                      1221, 1211, 1221, 1222, 2212, 2221, 2211};
+    QTest::newRow("worked example") << QList<int>{1212, 2211, 1111, 2122}
+                                    << QList<int>{1212, 2211, 1111, 2122, 1212, 2211, 1112, 2112,
+                                                  1221, 1211, 1221, 1222, 2212, 2221, 2211};
     QTest::newRow("four Via") << QList<int>{1111, 1111, 1111, 1111}
                               << QList<int>{1111, 1111, 1111, 1111, 1111, 1111, 1111, 1111,
                                             2222, 2222, 2222, 2222, 2222, 2222, 2222};
-    QTest::newRow("symmetric square")
-        << QList<int>{2111, 1211, 1121, 1112}
-        << QList<int>{2111, 1211, 1121, 1112, 2111, 1211, 1121, 1112,
-                      1122, 2211, 1122, 2211, 1111, 1111, 2222};
+    QTest::newRow("symmetric square") << QList<int>{2111, 1211, 1121, 1112}
+                                      << QList<int>{2111, 1211, 1121, 1112, 2111, 1211, 1121, 1112,
+                                                    1122, 2211, 1122, 2211, 1111, 1111, 2222};
 }
 
 void TestCasting::derivedFigures()
@@ -133,7 +132,8 @@ void TestCasting::mothersAreUniform()
     }
     QCOMPARE(counts.size(), 16);
     // 15 degrees of freedom: 30.6 is the 1% critical value.
-    QVERIFY2(chiSquare(counts.values()) < 30.6, qPrintable(QString::number(chiSquare(counts.values()))));
+    QVERIFY2(chiSquare(counts.values()) < 30.6,
+             qPrintable(QString::number(chiSquare(counts.values()))));
     const double share = double(ones) / (casts * 16);
     QVERIFY(share > 0.49 && share < 0.51);
 }
@@ -152,7 +152,8 @@ void TestCasting::judgeIsUniformOverEvenFigures()
     for (FigureCode even : EvenFigures)
         QVERIFY(counts.contains(even));
     // 7 degrees of freedom: 18.5 is the 1% critical value.
-    QVERIFY2(chiSquare(counts.values()) < 18.5, qPrintable(QString::number(chiSquare(counts.values()))));
+    QVERIFY2(chiSquare(counts.values()) < 18.5,
+             qPrintable(QString::number(chiSquare(counts.values()))));
 }
 
 void TestCasting::reseedDrawsIndependently()

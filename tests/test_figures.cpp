@@ -67,12 +67,25 @@ void TestFigures::namesByLanguage_data()
     QTest::addColumn<QString>("hrv");
     QTest::addColumn<QString>("germ");
     QTest::addColumn<QString>("engl");
-    QTest::newRow("Populus") << 2222 << "Populus" << "Puk" << "People" << "People";
-    QTest::newRow("Cauda") << 1112 << "Cauda draconis" << "Rep zmaja" << "Drachenschwanz"
+    QTest::newRow("Populus") << 2222 << "Populus"
+                             << "Puk"
+                             << "People"
+                             << "People";
+    QTest::newRow("Cauda") << 1112 << "Cauda draconis"
+                           << "Rep zmaja"
+                           << "Drachenschwanz"
                            << "Dragons Tale";
-    QTest::newRow("Acquisitio") << 2121 << "Aquisitio" << "Dobitak" << "Gewinn" << "Acquisition";
-    QTest::newRow("Tristitia") << 2221 << "Tristitia" << "Žalost" << "Trauer" << "Sorrow";
-    QTest::newRow("Fortuna maior") << 2211 << "Fortuna maior" << "Velika sreća" << "Großes Glück"
+    QTest::newRow("Acquisitio") << 2121 << "Aquisitio"
+                                << "Dobitak"
+                                << "Gewinn"
+                                << "Acquisition";
+    QTest::newRow("Tristitia") << 2221 << "Tristitia"
+                               << "Žalost"
+                               << "Trauer"
+                               << "Sorrow";
+    QTest::newRow("Fortuna maior") << 2211 << "Fortuna maior"
+                                   << "Velika sreća"
+                                   << "Großes Glück"
                                    << "Greater Fortune";
 }
 

@@ -2,8 +2,8 @@
 #include "passwordverifier.h"
 #include "textdatabase.h"
 
-#include <QPointer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -44,9 +44,11 @@ void TestTextDatabase::queryTexts_data()
                                 << "select kuca3 from posao where id= 2121";
     QTest::newRow("affirmations 12") << data::houseQuery(ReadingMode::Affirmations, 12, 1112)
                                      << "select kuca12 from afirmacije where id= 1112";
-    QTest::newRow("cave answer") << data::caveAnswerQuery(2, 7) << "select z2 from zmaj where broj=7";
+    QTest::newRow("cave answer") << data::caveAnswerQuery(2, 7)
+                                 << "select z2 from zmaj where broj=7";
     QTest::newRow("cave code") << data::caveCodeQuery(16) << "select id from zmaj where broj=16";
-    QTest::newRow("all figures") << data::allFiguresQuery() << "select * from pjeskarija order by broj";
+    QTest::newRow("all figures") << data::allFiguresQuery()
+                                 << "select * from pjeskarija order by broj";
 }
 
 void TestTextDatabase::queryTexts()
@@ -135,7 +137,8 @@ void TestTextDatabase::failsClearlyWhenNothingOpens()
     QVERIFY(message.contains(QDir(fx.folder()).absolutePath()));
     QVERIFY(message.contains("missing"));
     // Queries on a closed database give empty texts, not a crash.
-    QVERIFY(TextDatabase::firstValue(db.loadHouseResult(1, ReadingMode::Kaleidoscope, 1111)).isEmpty());
+    QVERIFY(
+        TextDatabase::firstValue(db.loadHouseResult(1, ReadingMode::Kaleidoscope, 1111)).isEmpty());
 }
 
 void TestTextDatabase::houseResultsComeFromTheRightColumn()
@@ -162,8 +165,10 @@ void TestTextDatabase::missingRowGivesEmptyText()
     TextDatabase db;
     QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
     QVERIFY(QSqlQuery(db.database()).exec("delete from afirmacije where id = 2121"));
-    QVERIFY(TextDatabase::firstValue(db.loadHouseResult(5, ReadingMode::Affirmations, 2121)).isEmpty());
-    QVERIFY(!TextDatabase::firstValue(db.loadHouseResult(6, ReadingMode::Affirmations, 2122)).isEmpty());
+    QVERIFY(
+        TextDatabase::firstValue(db.loadHouseResult(5, ReadingMode::Affirmations, 2121)).isEmpty());
+    QVERIFY(!TextDatabase::firstValue(db.loadHouseResult(6, ReadingMode::Affirmations, 2122))
+                 .isEmpty());
 }
 
 void TestTextDatabase::caveQueries()
@@ -211,14 +216,17 @@ void TestTextDatabase::descriptionEditPersists()
         QVERIFY(model->flags(model->index(2, col)) & Qt::ItemIsEditable);
         QVERIFY(!(model->flags(model->index(2, 0)) & Qt::ItemIsEditable));
         QVERIFY(model->setData(model->index(2, col), "A new line\nand another"));
-        QCOMPARE(model->data(model->index(2, col)).toString(), QStringLiteral("A new line\nand another"));
+        QCOMPARE(model->data(model->index(2, col)).toString(),
+                 QStringLiteral("A new line\nand another"));
         db.close();
     }
     TextDatabase again;
     QVERIFY(again.open(fx.folder(), "engl", DbFixture::Password).ok);
     auto model = again.allFigures();
-    QCOMPARE(model->record(2).value("preglednik").toString(), QStringLiteral("A new line\nand another"));
-    QCOMPARE(model->record(3).value("preglednik").toString(), QStringLiteral("engl preglednik 1122"));
+    QCOMPARE(model->record(2).value("preglednik").toString(),
+             QStringLiteral("A new line\nand another"));
+    QCOMPARE(model->record(3).value("preglednik").toString(),
+             QStringLiteral("engl preglednik 1122"));
 }
 
 void TestTextDatabase::failedWriteIsReported()

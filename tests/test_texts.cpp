@@ -21,7 +21,8 @@ private:
     }
 };
 
-namespace {
+namespace
+{
 
 int words(const QString &text)
 {
@@ -42,7 +43,9 @@ void TestTexts::englishIsComplete()
     const auto loaded = english();
     QVERIFY2(loaded.errors.isEmpty(), qPrintable(loaded.errors.join('\n')));
     for (auto it = loaded.missing.cbegin(); it != loaded.missing.cend(); ++it)
-        QVERIFY2(it.value() == 0, qPrintable(QStringLiteral("%1 texts missing in %2").arg(it.value()).arg(it.key())));
+        QVERIFY2(
+            it.value() == 0,
+            qPrintable(QStringLiteral("%1 texts missing in %2").arg(it.value()).arg(it.key())));
 }
 
 void TestTexts::englishTablesHold_data()

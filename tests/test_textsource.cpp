@@ -31,10 +31,13 @@ void TestTextSource::reportsMalformedSources_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown section") << QByteArray("[kuca1]\na\n[kuca16]\nb\n") << "x.txt:3: unknown section [kuca16]";
+    QTest::newRow("unknown section")
+        << QByteArray("[kuca1]\na\n[kuca16]\nb\n") << "x.txt:3: unknown section [kuca16]";
     QTest::newRow("empty name") << QByteArray("[]\n") << "x.txt:1: unknown section []";
-    QTest::newRow("twice") << QByteArray("[kuca1]\na\n\n[kuca1]\nb\n") << "x.txt:4: section [kuca1] given twice";
-    QTest::newRow("not utf-8") << QByteArray("[kuca1]\n\xff\xfe\n") << "x.txt:1: the file is not valid UTF-8";
+    QTest::newRow("twice") << QByteArray("[kuca1]\na\n\n[kuca1]\nb\n")
+                           << "x.txt:4: section [kuca1] given twice";
+    QTest::newRow("not utf-8") << QByteArray("[kuca1]\n\xff\xfe\n")
+                               << "x.txt:1: the file is not valid UTF-8";
 }
 
 void TestTextSource::reportsMalformedSources()

@@ -16,7 +16,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 QString cellName(int house, int cell)
 {
@@ -27,7 +28,10 @@ QString cellName(int house, int cell)
 }
 
 // Mothers chosen so that house 1 holds Via and house 10 Populus.
-void viaAndPopulus(core::Chart &chart) { chart.castFromMothers({1111, 2222, 1212, 2121}); }
+void viaAndPopulus(core::Chart &chart)
+{
+    chart.castFromMothers({1111, 2222, 1212, 2121});
+}
 
 } // namespace
 
@@ -86,7 +90,10 @@ void TestChartWindow::init()
     process().figureColour = QColor(128, 255, 255);
 }
 
-void TestChartWindow::cleanup() { process().textDatabase.close(); }
+void TestChartWindow::cleanup()
+{
+    process().textDatabase.close();
+}
 
 std::unique_ptr<ChartWindow> TestChartWindow::makeWindow(const QString &language)
 {
@@ -122,7 +129,7 @@ void TestChartWindow::readingHidesCommandsAndCastsIntoHouses()
 {
     auto w = makeWindow();
     const QStringList commands{"Command1", "Command3_0", "Command3_1", "Command3_2",
-                               "Image1", "Image2", "Image3", "Image4"};
+                               "Image1",   "Image2",     "Image3",     "Image4"};
     for (const QString &name : commands)
         QVERIFY(find(*w, name)->isVisible());
     QTest::mouseClick(find<QPushButton>(*w, "Command3_0"), Qt::LeftButton);
@@ -157,9 +164,9 @@ void TestChartWindow::tickPatternOfViaAndPopulus()
         return cells;
     };
     // Via in house 1: points at ticks 1, 4, 7 and 10; the other ticks pause.
-    QList<QList<int>> expected{{0, 1}, {0, 1}, {0, 1}, {0, 1, 4}, {0, 1, 4}, {0, 1, 4},
-                               {0, 1, 4, 7}, {0, 1, 4, 7}, {0, 1, 4, 7}, {0, 1, 4, 7, 10},
-                               {0, 1, 4, 7, 10}};
+    QList<QList<int>> expected{{0, 1},       {0, 1},           {0, 1},          {0, 1, 4},
+                               {0, 1, 4},    {0, 1, 4},        {0, 1, 4, 7},    {0, 1, 4, 7},
+                               {0, 1, 4, 7}, {0, 1, 4, 7, 10}, {0, 1, 4, 7, 10}};
     for (int t = 0; t < 11; ++t) {
         tick(*w, 1);
         QCOMPARE(visibleCells(1), expected[t]);
@@ -206,7 +213,9 @@ void TestChartWindow::revealRunsInCastingOrderToTheTexts()
         for (int t = 0; t < 12; ++t)
             tick(*w, running);
         if (running >= 13) {
-            const char *caption = running == 13 ? "lijeviSvjedok" : running == 14 ? "desnisvjedok" : "lblSudac";
+            const char *caption = running == 13   ? "lijeviSvjedok"
+                                  : running == 14 ? "desnisvjedok"
+                                                  : "lblSudac";
             QVERIFY(find(*w, caption)->isVisible());
         }
     }
@@ -296,9 +305,11 @@ void TestChartWindow::textsComeFromTheReadingsTable()
     // A first reading of another table, so that stale texts would show.
     w->startReading(button == 0 ? data::ReadingMode::Business : data::ReadingMode::Kaleidoscope);
     w->newQuestion();
-    QTest::mouseClick(find<QPushButton>(*w, QStringLiteral("Command3_%1").arg(button)), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(*w, QStringLiteral("Command3_%1").arg(button)),
+                      Qt::LeftButton);
     for (int h = 1; h <= 15; ++h) {
-        QCOMPARE(w->houseText(h), QStringLiteral("engl %1 %2 kuca%3").arg(table).arg(w->houseCode(h)).arg(h));
+        QCOMPARE(w->houseText(h),
+                 QStringLiteral("engl %1 %2 kuca%3").arg(table).arg(w->houseCode(h)).arg(h));
         QVERIFY(find<QTextEdit>(*w, QStringLiteral("TekstGeo_%1").arg(h))->isReadOnly());
     }
 }
@@ -406,7 +417,8 @@ void TestChartWindow::languageEntries()
     QSignalSpy requested(w.get(), &ChartWindow::languageChangeRequested);
     find<QAction>(*w, "mnuGerm")->trigger();
     QCOMPARE(requested.size(), 0);
-    QCOMPARE(MessageBox::shownTexts(), QStringList{"I cannot find the database for this language!"});
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{"I cannot find the database for this language!"});
     find<QAction>(*w, "mnuEngl")->trigger();
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.takeFirst().first().toString(), QStringLiteral("engl"));

@@ -48,7 +48,8 @@ void TestScreenFit::fitsToScreen()
         return;
     }
     QCOMPARE(window.size(), QSize(qRound(800 * ratio), qRound(500 * ratio)));
-    QCOMPARE(label->geometry(), QRect(int(200 * ratio), int(100 * ratio), int(150 * ratio), int(20 * ratio)));
+    QCOMPARE(label->geometry(),
+             QRect(int(200 * ratio), int(100 * ratio), int(150 * ratio), int(20 * ratio)));
     // The font grows by the ratio, added: 8.25 + 1.28 on a 1024 x 768 screen, + 0.8 on 640 x 480.
     QVERIFY(qAbs(label->font().pointSizeF() - (8.25 + ratio)) < 0.02);
     QVERIFY(timer->interval() == 0);

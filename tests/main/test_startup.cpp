@@ -40,7 +40,10 @@ private:
     std::unique_ptr<SettingsStore> m_store;
 };
 
-void TestStartup::initTestCase() { MessageBox::setTestMode(true); }
+void TestStartup::initTestCase()
+{
+    MessageBox::setTestMode(true);
+}
 
 void TestStartup::init()
 {
@@ -51,7 +54,10 @@ void TestStartup::init()
     MessageBox::clearShownTexts();
 }
 
-void TestStartup::cleanup() { process().textDatabase.close(); }
+void TestStartup::cleanup()
+{
+    process().textDatabase.close();
+}
 
 void TestStartup::firstRunOnEmptyStore()
 {
@@ -68,7 +74,8 @@ void TestStartup::firstRunOnEmptyStore()
     handOver(startup);
     ChartWindow *w = startup.chartWindow();
     QVERIFY(w->isVisible());
-    QCOMPARE(w->findChild<QPushButton *>("Command3_0")->text(), QStringLiteral("About my situation"));
+    QCOMPARE(w->findChild<QPushButton *>("Command3_0")->text(),
+             QStringLiteral("About my situation"));
     QCOMPARE(w->findChild<QTimer *>("Timer1")->interval(), 150);
     QVERIFY(MessageBox::shownTexts().isEmpty());
 }
@@ -91,7 +98,8 @@ void TestStartup::languageChangeWithMissingDatabase()
     QPointer<ChartWindow> w = startup.chartWindow();
     w->findChild<QAction *>("mnuGerm")->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(MessageBox::shownTexts(), QStringList{"I cannot find the database for this language!"});
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{"I cannot find the database for this language!"});
     QCOMPARE(m_store->get("jezik"), QStringLiteral("engl"));
     QCOMPARE(process().currentLanguage, QStringLiteral("engl"));
     QVERIFY(w);

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 class Window : public QWidget
 {

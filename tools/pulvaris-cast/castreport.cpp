@@ -11,7 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
+namespace
+{
 
 const QString Usage = QStringLiteral(
     "Usage: pulvaris-cast [--mothers C1,C2,C3,C4] [--reading kaleidoscope|business|affirmations]\n"
@@ -75,13 +76,15 @@ QString parse(const QStringList &args, Options &o)
                 return QStringLiteral("--mothers needs four figure codes");
             const QStringList parts = v.split(QLatin1Char(','));
             if (parts.size() != 4)
-                return QStringLiteral("--mothers needs exactly four figure codes, not %1").arg(parts.size());
+                return QStringLiteral("--mothers needs exactly four figure codes, not %1")
+                    .arg(parts.size());
             std::array<core::FigureCode, 4> codes{};
             for (int m = 0; m < 4; ++m) {
                 bool ok = false;
                 const int code = parts[m].trimmed().toInt(&ok);
                 if (!ok || !core::isValidCode(code))
-                    return QStringLiteral("'%1' is not one of the sixteen figure codes").arg(parts[m]);
+                    return QStringLiteral("'%1' is not one of the sixteen figure codes")
+                        .arg(parts[m]);
                 codes[m] = static_cast<core::FigureCode>(code);
             }
             o.mothers = codes;

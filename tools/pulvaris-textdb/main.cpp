@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 struct Language {
     const char *code;
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
             failed = true;
             continue;
         }
-        const QString file = QDir(appFolder).filePath(data::databaseFileName(QString::fromLatin1(language.code)));
+        const QString file =
+            QDir(appFolder).filePath(data::databaseFileName(QString::fromLatin1(language.code)));
         QString error;
         if (!data::writeTextDatabase(file, loaded.texts, password, &error)) {
             err << file << ": " << error << '\n';

@@ -8,7 +8,8 @@
 class QWidget;
 
 // The captions of the chart window in the three languages.
-namespace ChartCaptions {
+namespace ChartCaptions
+{
 
 std::span<const ElementCaption> elements();
 

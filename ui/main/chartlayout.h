@@ -9,7 +9,8 @@
 
 // Where everything of the chart window stands, in the window's designed units
 // (1/1440 inch; 15 to a pixel at 96 dpi), and the colours of the houses' fields.
-namespace ChartLayout {
+namespace ChartLayout
+{
 
 constexpr int UnitsPerPixel = 15;
 constexpr QRect px(int left, int top, int width, int height)

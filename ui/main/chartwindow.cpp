@@ -25,7 +25,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 constexpr int RevealEndMs = 1000;
 constexpr std::array<int, 8> JudgeFigures{1111, 1122, 1212, 1221, 2112, 2121, 2211, 2222};
@@ -103,8 +104,8 @@ ChartWindow::ChartWindow(QWidget *parent) : QMainWindow(parent)
     m_leftWitness->setStyleSheet(QStringLiteral("color: white"));
     m_rightWitness = centreCaption(m_picture, "desnisvjedok", ChartLayout::RightWitnessCaption,
                                    QStringLiteral("Svjedok budućnosti"));
-    m_judge = centreCaption(m_picture, "lblSudac", ChartLayout::JudgeCaption,
-                            QStringLiteral("Sudac"));
+    m_judge =
+        centreCaption(m_picture, "lblSudac", ChartLayout::JudgeCaption, QStringLiteral("Sudac"));
     buildControls();
 
     m_revealEnd = new QTimer(this);
@@ -150,7 +151,8 @@ void ChartWindow::buildMenu()
             [this] { chooseLanguage(QStringLiteral("germ")); });
     m_croatian = add(language, "mnuHrv", QStringLiteral("Hrvatski"));
     m_croatian->setVisible(false);
-    connect(m_croatian, &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("hrv")); });
+    connect(m_croatian, &QAction::triggered, this,
+            [this] { chooseLanguage(QStringLiteral("hrv")); });
     m_fontFix = add(language, "mnuFont", QStringLiteral("Problemi sa hrvatskimi fontovima"));
     m_fontFix->setVisible(false);
     connect(m_fontFix, &QAction::triggered, this, &ChartWindow::useSharedFontForNames);
@@ -232,14 +234,14 @@ void ChartWindow::buildHouse(int number)
     h.name->setPalette(namePalette);
     h.name->setWordWrap(true);
 
-    h.clickArea = transparentLabel(m_picture, QStringLiteral("Label16_%1").arg(number), place.click);
+    h.clickArea =
+        transparentLabel(m_picture, QStringLiteral("Label16_%1").arg(number), place.click);
     h.clickArea->setProperty("house", number);
     h.clickArea->installEventFilter(this);
 
     if (number <= 12) {
-        QLabel *meaning =
-            transparentLabel(m_picture, QStringLiteral("infozoD_%1").arg(number),
-                             ChartLayout::meaningArea(number));
+        QLabel *meaning = transparentLabel(m_picture, QStringLiteral("infozoD_%1").arg(number),
+                                           ChartLayout::meaningArea(number));
         meaning->setProperty("house", number);
         meaning->installEventFilter(this);
     }
@@ -270,17 +272,18 @@ void ChartWindow::buildHouse(int number)
 void ChartWindow::load(const SettingsStore &store)
 {
     process().random.reseed();
-    m_language = core::languageFromCode(process().currentLanguage).value_or(core::Language::English);
+    m_language =
+        core::languageFromCode(process().currentLanguage).value_or(core::Language::English);
     ChartCaptions::apply(this, m_language);
     m_fontFix->setVisible(m_language == core::Language::Croatian);
     FitFormToScreen(this, 800, 600);
 
-    process().revealInterval =
-        StartupSettings::intervalFromText(store.get(SettingsKey::Interval));
+    process().revealInterval = StartupSettings::intervalFromText(store.get(SettingsKey::Interval));
     for (House &h : m_houses)
         h.timer->setInterval(process().revealInterval);
 
-    m_croatian->setVisible(QFile::exists(QDir(process().appFolder).filePath(QStringLiteral("geom.mdb"))));
+    m_croatian->setVisible(
+        QFile::exists(QDir(process().appFolder).filePath(QStringLiteral("geom.mdb"))));
 }
 
 void ChartWindow::setCommandsVisible(bool visible)
@@ -361,7 +364,8 @@ void ChartWindow::drawHouse(int number)
     const int code = houseCode(number);
     if (!core::isValidCode(code))
         return;
-    if (number == 15 && std::find(JudgeFigures.begin(), JudgeFigures.end(), code) == JudgeFigures.end())
+    if (number == 15 &&
+        std::find(JudgeFigures.begin(), JudgeFigures.end(), code) == JudgeFigures.end())
         return;
     House &h = house(number);
     h.name->setText(core::displayName(code, m_language));
@@ -480,8 +484,14 @@ void ChartWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-QString ChartWindow::houseWord() const { return ChartCaptions::HouseWord.in(m_language); }
-QString ChartWindow::reportPrompt() const { return ChartCaptions::ReportPrompt.in(m_language); }
+QString ChartWindow::houseWord() const
+{
+    return ChartCaptions::HouseWord.in(m_language);
+}
+QString ChartWindow::reportPrompt() const
+{
+    return ChartCaptions::ReportPrompt.in(m_language);
+}
 QString ChartWindow::missingDatabaseText() const
 {
     return ChartCaptions::MissingDatabase.in(m_language);

@@ -21,7 +21,8 @@ class ChartPicture;
 class PointCell;
 class SettingsStore;
 
-namespace core {
+namespace core
+{
 class Chart;
 }
 
@@ -101,7 +102,7 @@ private:
     QLabel *m_leftWitness = nullptr;
     QLabel *m_rightWitness = nullptr;
     QLabel *m_judge = nullptr;
-    QList<QWidget *> m_commands; // reading buttons, dragon button and icons
+    QList<QWidget *> m_commands;   // reading buttons, dragon button and icons
     QTimer *m_revealEnd = nullptr; // Timer16
     QAction *m_print = nullptr;
     QAction *m_croatian = nullptr;

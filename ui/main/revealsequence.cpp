@@ -2,7 +2,10 @@
 
 #include "chart.h"
 
-const std::array<int, 15> &RevealSequence::order() { return core::revealOrder(); }
+const std::array<int, 15> &RevealSequence::order()
+{
+    return core::revealOrder();
+}
 
 int RevealSequence::start()
 {

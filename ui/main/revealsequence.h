@@ -10,10 +10,10 @@ public:
     static constexpr int TicksPerHouse = 12;
 
     struct Tick {
-        int house = 0;      // the house whose timer ticked
-        int cell = 0;       // 1..11: show this cell if it is a point; 0 when the name is due
+        int house = 0; // the house whose timer ticked
+        int cell = 0;  // 1..11: show this cell if it is a point; 0 when the name is due
         bool houseDone = false;
-        int nextHouse = 0;  // after houseDone: the next house, 0 after the Judge
+        int nextHouse = 0; // after houseDone: the next house, 0 after the Judge
     };
 
     // Turn 1: house 1, cell 0 to be shown now.
