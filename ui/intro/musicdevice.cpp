@@ -5,7 +5,9 @@
 #include <QPromise>
 #include <QThreadPool>
 
-#include <fluidsynth.h>
+#include "fluidsynthlibrary.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -13,6 +15,7 @@
 // thread runs and are deleted here after the driver is gone, so that no player is freed
 // under a rendering thread and nothing waits for a player to wind down.
 struct MusicDevice::Engine {
+    const FluidSynthLibrary *fs = nullptr;
     fluid_settings_t *settings = nullptr;
     fluid_synth_t *synth = nullptr;
     fluid_audio_driver_t *driver = nullptr;
@@ -25,13 +28,13 @@ struct MusicDevice::Engine {
     ~Engine()
     {
         if (driver)
-            delete_fluid_audio_driver(driver);
+            fs->delete_fluid_audio_driver(driver);
         for (fluid_player_t *p : players)
-            delete_fluid_player(p);
+            fs->delete_fluid_player(p);
         if (synth)
-            delete_fluid_synth(synth);
+            fs->delete_fluid_synth(synth);
         if (settings)
-            delete_fluid_settings(settings);
+            fs->delete_fluid_settings(settings);
     }
 };
 
@@ -41,14 +44,21 @@ namespace
 using EnginePromise = QPromise<std::shared_ptr<MusicDevice::Engine>>;
 
 // Music is passed over silently: FluidSynth's own messages would only clutter the console.
-void silenceFluidSynth()
+void silenceFluidSynth(const FluidSynthLibrary &fs)
 {
-    static const bool silenced = [] {
+    static const bool silenced = [&fs] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
+            fs.fluid_set_log_function(level, nullptr, nullptr);
         return true;
     }();
     (void)silenced;
+}
+
+// A standard MIDI file begins with the chunk "MThd".
+bool isMidiFile(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == "MThd";
 }
 
 // Runs on a worker thread. Null when no sound can be had; the soundfont is only read once
@@ -56,24 +66,29 @@ void silenceFluidSynth()
 std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &output,
                                                 const EnginePromise &promise)
 {
+    const FluidSynthLibrary *fs = FluidSynthLibrary::get();
+    if (!fs)
+        return {};
+    silenceFluidSynth(*fs);
     auto engine = std::make_shared<MusicDevice::Engine>();
-    engine->settings = new_fluid_settings();
+    engine->fs = fs;
+    engine->settings = fs->new_fluid_settings();
     if (!engine->settings)
         return {};
     if (!output.driver.isEmpty())
-        fluid_settings_setstr(engine->settings, "audio.driver", output.driver.toUtf8().constData());
+        fs->fluid_settings_setstr(engine->settings, "audio.driver", output.driver.toUtf8().constData());
     if (!output.fileName.isEmpty())
-        fluid_settings_setstr(engine->settings, "audio.file.name",
+        fs->fluid_settings_setstr(engine->settings, "audio.file.name",
                               QFile::encodeName(output.fileName).constData());
-    engine->synth = new_fluid_synth(engine->settings);
+    engine->synth = fs->new_fluid_synth(engine->settings);
     if (!engine->synth)
         return {};
-    engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
+    engine->driver = fs->new_fluid_audio_driver(engine->settings, engine->synth);
     if (!engine->driver || promise.isCanceled())
         return {};
     const QString font = MusicDevice::soundFontPath();
     if (font.isEmpty() ||
-        fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
+        fs->fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
         return {};
     return engine;
 }
@@ -85,7 +100,6 @@ MusicDevice::MusicDevice(QObject *parent) : MusicDevice(Output{}, parent) {}
 MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("MMControl1"));
-    silenceFluidSynth();
 
     auto promise = std::make_shared<EnginePromise>();
     m_watcher = new QFutureWatcher<std::shared_ptr<Engine>>(this);
@@ -133,14 +147,13 @@ bool MusicDevice::hasAudio() const
 bool MusicDevice::isSounding() const
 {
     return m_engine && m_engine->player &&
-           fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING;
+           m_engine->fs->fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING;
 }
 
 bool MusicDevice::open(const QString &file)
 {
     release();
-    const QByteArray path = QFile::encodeName(file);
-    if (!QFileInfo(file).isFile() || !fluid_is_midifile(path.constData()))
+    if (!QFileInfo(file).isFile() || !isMidiFile(file))
         return false;
     m_file = file;
     emit opened(file);
@@ -165,8 +178,8 @@ void MusicDevice::close()
 void MusicDevice::release()
 {
     if (m_engine && m_engine->player) {
-        fluid_player_stop(m_engine->player);
-        fluid_synth_all_sounds_off(m_engine->synth, -1);
+        m_engine->fs->fluid_player_stop(m_engine->player);
+        m_engine->fs->fluid_synth_all_sounds_off(m_engine->synth, -1);
         m_engine->player = nullptr;
     }
     m_file.clear();
@@ -188,13 +201,14 @@ void MusicDevice::startPlayer()
     // Without a driver a player would never advance: no player at all then.
     if (!m_engine || m_engine->player)
         return;
-    fluid_player_t *player = new_fluid_player(m_engine->synth);
+    const FluidSynthLibrary *fs = m_engine->fs;
+    fluid_player_t *player = fs->new_fluid_player(m_engine->synth);
     if (!player)
         return;
     m_engine->players.push_back(player);
-    if (fluid_player_add(player, QFile::encodeName(m_file).constData()) != FLUID_OK ||
-        fluid_player_play(player) != FLUID_OK) {
-        fluid_player_stop(player);
+    if (fs->fluid_player_add(player, QFile::encodeName(m_file).constData()) != FLUID_OK ||
+        fs->fluid_player_play(player) != FLUID_OK) {
+        fs->fluid_player_stop(player);
         return;
     }
     m_engine->player = player;
