@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -23,13 +24,17 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
+// Watches the whole application from before start-up: the intro's first paint may reach one
+// of its children before the window itself.
 class FirstPaint : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && !m_done && widget &&
+            widget->window()->objectName() == u"anima") {
             m_done = true;
             const qint64 t0 = qEnvironmentVariable("PULVARIS_BENCH_T0").toLongLong();
             const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
@@ -67,8 +72,8 @@ void runReading(Startup &startup)
 void BenchMode::install(Startup &startup)
 {
     const QString mode = qEnvironmentVariable("PULVARIS_BENCH");
-    if (mode == u"startup" && startup.intro())
-        startup.intro()->installEventFilter(new FirstPaint(startup.intro()));
-    else if (mode == u"reading" && startup.intro())
+    if (mode == u"startup")
+        qApp->installEventFilter(new FirstPaint(qApp));
+    else if (mode == u"reading")
         QTimer::singleShot(0, &startup, [&startup] { runReading(startup); });
 }

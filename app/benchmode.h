@@ -8,7 +8,7 @@ class Startup;
 //                           paint, then end;
 //   PULVARIS_BENCH=reading  skip the intro, run one whole reading at the fastest pace, print the
 //                           peak memory, then end.
-// Without the variable nothing is installed.
+// Installed before start-up runs; without the variable nothing is installed.
 namespace BenchMode
 {
 void install(Startup &startup);

@@ -38,9 +38,9 @@ int main(int argc, char *argv[])
             status = code;
             QCoreApplication::exit(code);
         });
+        BenchMode::install(startup);
         if (!startup.run())
             return 1;
-        BenchMode::install(startup);
         const int loopStatus = app.exec();
         if (status == 0)
             status = loopStatus;

@@ -31,13 +31,15 @@ bool Startup::run()
 
     m_intro = std::make_unique<IntroWindow>();
     connect(m_intro.get(), &IntroWindow::handOver, this, &Startup::showChartWindow);
+    // Shown before its load opens the database, so that the first frame does not wait for it;
+    // the covers hide the figure until the animation uncovers it.
+    m_intro->show();
     const data::OpenResult opened = m_intro->load();
     if (!opened.ok) {
         m_intro.reset();
         MessageBox::critical(nullptr, opened.message());
         return false;
     }
-    m_intro->show();
     return true;
 }
 

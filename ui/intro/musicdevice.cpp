@@ -76,10 +76,11 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
     if (!engine->settings)
         return {};
     if (!output.driver.isEmpty())
-        fs->fluid_settings_setstr(engine->settings, "audio.driver", output.driver.toUtf8().constData());
+        fs->fluid_settings_setstr(engine->settings, "audio.driver",
+                                  output.driver.toUtf8().constData());
     if (!output.fileName.isEmpty())
         fs->fluid_settings_setstr(engine->settings, "audio.file.name",
-                              QFile::encodeName(output.fileName).constData());
+                                  QFile::encodeName(output.fileName).constData());
     engine->synth = fs->new_fluid_synth(engine->settings);
     if (!engine->synth)
         return {};
@@ -87,8 +88,8 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
     if (!engine->driver || promise.isCanceled())
         return {};
     const QString font = MusicDevice::soundFontPath();
-    if (font.isEmpty() ||
-        fs->fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
+    if (font.isEmpty() || fs->fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(),
+                                                 1) == FLUID_FAILED)
         return {};
     return engine;
 }
