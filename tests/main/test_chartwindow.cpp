@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "screenfit.h"
 #include "settingsstore.h"
 
 #include <QAction>
@@ -57,6 +58,7 @@ private slots:
     void revealPeriodComesFromSettings();
     void languageEntries();
     void fontFixChangesOnlyFigureNames();
+    void fitsTheWholeChartToTheScreen();
 
 private:
     std::unique_ptr<ChartWindow> makeWindow(const QString &language = "engl");
@@ -445,6 +447,23 @@ void TestChartWindow::fontFixChangesOnlyFigureNames()
     }
     QCOMPARE(find(*w, "TekstGeo_1")->font(), textFont);
     QCOMPARE(find(*w, "lblSudac")->font(), judgeFont);
+}
+
+void TestChartWindow::fitsTheWholeChartToTheScreen()
+{
+    auto w = makeWindow();
+    const QSize before = w->size();
+    const QRect text = find(*w, "TekstGeo_15")->geometry();
+    const QRect cell = find(*w, cellName(7, 4))->geometry();
+    const double font = find(*w, "Label3")->font().pointSizeF();
+    FitFormToScreen(w.get(), 800, 600, QSize(1024, 768));
+    QCOMPARE(w->width(), before.width() * 1024 / 800);
+    const double r = double(w->width()) / before.width();
+    QCOMPARE(find(*w, "TekstGeo_15")->geometry().left(), int(text.left() * r));
+    QCOMPARE(find(*w, cellName(7, 4))->geometry().width(), int(cell.width() * r));
+    QVERIFY(qAbs(find(*w, "Label3")->font().pointSizeF() - (font + r)) < 0.02);
+    // The houses still stand on the picture, which fills the client area.
+    QVERIFY(find(*w, "chartPicture")->rect().contains(find(*w, "TekstGeo_5")->geometry()));
 }
 
 QTEST_MAIN(TestChartWindow)
