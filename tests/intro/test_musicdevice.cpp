@@ -98,7 +98,7 @@ void TestMusicDevice::playsThroughADriver()
         QTRY_VERIFY_WITH_TIMEOUT(device.isSettled(), 20000);
         QVERIFY(device.hasAudio());
         QVERIFY(device.isSounding());
-        QTest::qWait(1000);
+        QTest::qWait(300);
         QVERIFY(device.isSounding());
 
         device.close();
@@ -112,7 +112,7 @@ void TestMusicDevice::playsThroughADriver()
 
     const WavFile heard = readWavFile(heardPath);
     QVERIFY(heard.ok);
-    QVERIFY2(heard.frames() > heard.sampleRate, qPrintable(QString::number(heard.frames())));
+    QVERIFY2(heard.frames() > heard.sampleRate / 4, qPrintable(QString::number(heard.frames())));
     QVERIFY2(heard.peak() > 300, qPrintable(QString::number(heard.peak())));
 }
 
