@@ -48,6 +48,13 @@ PasswordVerifier readVerifier(const QSqlDatabase &db)
     return v;
 }
 
+// The windows read every row of these small results, so they are fetched whole at once.
+void fetchAll(QSqlQueryModel &model)
+{
+    while (model.canFetchMore())
+        model.fetchMore();
+}
+
 QString checkOpenDatabase(const QSqlDatabase &db, const QString &path, const QString &password)
 {
     QSqlQuery q(db);
@@ -160,9 +167,13 @@ QString OpenResult::message() const
 FigureRecordsModel::FigureRecordsModel(const QSqlDatabase &db, QObject *parent)
     : QSqlQueryModel(parent), m_db(db)
 {
+    reload();
+}
+
+void FigureRecordsModel::reload()
+{
     setQuery(allFiguresQuery(), m_db);
-    while (canFetchMore())
-        fetchMore();
+    fetchAll(*this);
 }
 
 Qt::ItemFlags FigureRecordsModel::flags(const QModelIndex &index) const
@@ -193,9 +204,7 @@ bool FigureRecordsModel::setData(const QModelIndex &index, const QVariant &value
         return false;
     }
     m_writeError.clear();
-    setQuery(allFiguresQuery(), m_db);
-    while (canFetchMore())
-        fetchMore();
+    reload();
     emit dataChanged(index, index);
     return true;
 }
@@ -336,8 +345,7 @@ std::unique_ptr<QSqlTableModel> TextDatabase::helpTable() const
     auto model = std::make_unique<QSqlTableModel>(nullptr, database());
     model->setTable(helpSource());
     model->select();
-    while (model->canFetchMore())
-        model->fetchMore();
+    fetchAll(*model);
     return model;
 }
 

@@ -60,6 +60,8 @@ public:
     QString lastWriteError() const { return m_writeError; }
 
 private:
+    void reload();
+
     QSqlDatabase m_db;
     QString m_writeError;
 };

@@ -30,11 +30,6 @@ QString trimBlankLines(QStringList lines)
     return lines.join(QLatin1Char('\n'));
 }
 
-struct TableSource {
-    const char *folder;
-    QStringList sections;
-};
-
 } // namespace
 
 QString figureSlug(int code)

@@ -82,6 +82,12 @@ QLabel *centreCaption(QWidget *parent, const char *name, QRect place, const QStr
     return label;
 }
 
+// Whether a language's database file stands in the application folder; it is not opened.
+bool databaseExists(const QString &fileName)
+{
+    return QFile::exists(QDir(process().appFolder).filePath(fileName));
+}
+
 } // namespace
 
 ChartWindow::ChartWindow(QWidget *parent) : QMainWindow(parent)
@@ -282,8 +288,7 @@ void ChartWindow::load(const SettingsStore &store)
     for (House &h : m_houses)
         h.timer->setInterval(process().revealInterval);
 
-    m_croatian->setVisible(
-        QFile::exists(QDir(process().appFolder).filePath(QStringLiteral("geom.mdb"))));
+    m_croatian->setVisible(databaseExists(data::fallbackDatabaseFileName()));
 }
 
 void ChartWindow::setCommandsVisible(bool visible)
@@ -457,8 +462,7 @@ QString ChartWindow::houseText(int number) const
 void ChartWindow::chooseLanguage(const QString &code)
 {
     if (code != u"hrv") {
-        const QString file = data::databaseFileName(code);
-        if (!QFile::exists(QDir(process().appFolder).filePath(file))) {
+        if (!databaseExists(data::databaseFileName(code))) {
             MessageBox::information(this, missingDatabaseText());
             return;
         }
