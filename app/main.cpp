@@ -1,4 +1,3 @@
-#include "benchmode.h"
 #include "processstate.h"
 #include "settingsstore.h"
 #include "startup.h"
@@ -30,21 +29,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pulvaris"));
 
+    // Everything the program keeps lives in this scope, after the application and before its end.
+    ProcessState state(QCoreApplication::applicationDirPath());
+    SettingsStore store;
+    Startup startup(state, store);
     int status = 0;
-    {
-        SettingsStore store;
-        Startup startup(store, QCoreApplication::applicationDirPath());
-        QObject::connect(&startup, &Startup::finished, &app, [&](int code) {
-            status = code;
-            QCoreApplication::exit(code);
-        });
-        BenchMode::install(startup);
-        if (!startup.run())
-            return 1;
-        const int loopStatus = app.exec();
-        if (status == 0)
-            status = loopStatus;
-    }
-    process().textDatabase.close();
-    return status;
+    QObject::connect(&startup, &Startup::finished, &app, [&status](int code) {
+        status = code;
+        QCoreApplication::exit(code);
+    });
+    if (!startup.run())
+        return 1;
+    const int loopStatus = QApplication::exec();
+    return status != 0 ? status : loopStatus;
 }

@@ -7,29 +7,26 @@
 #include "settingsstore.h"
 #include "startupsettings.h"
 
-Startup::Startup(SettingsStore &store, const QString &appFolder, QObject *parent)
-    : QObject(parent), m_store(store), m_appFolder(appFolder)
+Startup::Startup(ProcessState &state, SettingsStore &store, const MusicOutput &music,
+                 QObject *parent)
+    : QObject(parent), m_state(state), m_store(store), m_music(music)
 {
 }
 
 Startup::~Startup()
 {
-    m_chart.reset();
-    m_intro.reset();
+    unloadChartWindow();
+    unloadIntro();
 }
 
 bool Startup::run()
 {
-    ProcessState &state = process();
-    // Qt's fonts are Unicode throughout: creating the shared font is all that start-up needs.
-    state.sharedFont();
-    state.appFolder = m_appFolder;
-    const StartupSettings::Values values = StartupSettings::settle(m_store, m_appFolder);
+    const StartupSettings::Values values = StartupSettings::settle(m_store, m_state.appFolder());
     m_store.sync();
-    state.currentLanguage = values.language;
-    state.figureColour = values.figureColour;
+    m_state.currentLanguage = values.language;
+    m_state.figureColourText = values.figureColourText;
 
-    m_intro = std::make_unique<IntroWindow>();
+    m_intro = std::make_unique<IntroWindow>(m_state, IntroPeriods{}, m_music);
     connect(m_intro.get(), &IntroWindow::handOver, this, &Startup::showChartWindow);
     // Shown before its load opens the database, so that the first frame does not wait for it;
     // the covers hide the figure until the animation uncovers it.
@@ -46,7 +43,7 @@ bool Startup::run()
 void Startup::showChartWindow()
 {
     if (!m_chart) {
-        m_chart = std::make_unique<ChartWindow>();
+        m_chart = std::make_unique<ChartWindow>(m_state);
         connect(m_chart.get(), &ChartWindow::unloading, this, &Startup::unloadIntro);
         connect(m_chart.get(), &ChartWindow::exitRequested, this, &Startup::exitProgram,
                 Qt::QueuedConnection);
@@ -62,13 +59,20 @@ void Startup::unloadIntro()
     m_intro.reset();
 }
 
+void Startup::unloadChartWindow()
+{
+    if (!m_chart)
+        return;
+    m_chart->unload();
+    m_chart.reset();
+}
+
 void Startup::changeLanguage(const QString &languageCode)
 {
     m_store.save(SettingsKey::Language, languageCode);
     m_store.sync();
-    process().currentLanguage = languageCode;
-    m_chart.reset();
-    m_intro.reset();
+    m_state.currentLanguage = languageCode;
+    unloadChartWindow();
     if (!run())
         emit finished(1);
 }
@@ -76,7 +80,7 @@ void Startup::changeLanguage(const QString &languageCode)
 void Startup::exitProgram()
 {
     unloadIntro();
-    process().textDatabase.close();
-    m_chart.reset();
+    m_state.textDatabase.close();
+    unloadChartWindow();
     emit finished(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "musicoutput.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,6 +9,7 @@
 
 class ChartWindow;
 class IntroWindow;
+class ProcessState;
 class SettingsStore;
 
 // The program's start-up sequence and what ties its windows together: it settles the
@@ -16,7 +19,9 @@ class Startup : public QObject
 {
     Q_OBJECT
 public:
-    Startup(SettingsStore &store, const QString &appFolder, QObject *parent = nullptr);
+    // The music goes to the given output; tests give one that opens no sound device.
+    Startup(ProcessState &state, SettingsStore &store, const MusicOutput &music = {},
+            QObject *parent = nullptr);
     ~Startup() override;
 
     // RunStartup. False when no text database could be opened: the user has been told which
@@ -35,9 +40,11 @@ private:
     void changeLanguage(const QString &languageCode);
     void exitProgram();
     void unloadIntro();
+    void unloadChartWindow();
 
+    ProcessState &m_state;
     SettingsStore &m_store;
-    QString m_appFolder;
+    MusicOutput m_music;
     std::unique_ptr<IntroWindow> m_intro;
     std::unique_ptr<ChartWindow> m_chart;
 };

@@ -60,12 +60,8 @@ void Chart::cast(RandomSource &random)
 void Chart::castFromMothers(const std::array<FigureCode, 4> &mothers)
 {
     clear();
-    for (int mother = 0; mother < 4; ++mother) {
-        Rows rows{};
-        for (int row = 0; row < RowCount; ++row)
-            rows[row] = static_cast<std::uint8_t>(rowPoints(mothers[mother], row + 1));
-        setPosition(at(mother), rows);
-    }
+    for (int mother = 0; mother < 4; ++mother)
+        setPosition(at(mother), rowsOf(mothers[mother]));
     deriveFromMothers();
 }
 
@@ -78,12 +74,8 @@ void Chart::deriveFromMothers()
             rows[j] = m_rows[j][daughter];
         setPosition(at(4 + daughter), rows);
     }
-    for (const Sum &sum : Sums) {
-        Rows rows{};
-        for (int i = 0; i < RowCount; ++i)
-            rows[i] = (m_rows[index(sum.a)][i] + m_rows[index(sum.b)][i]) % 2 == 1 ? 1 : 2;
-        setPosition(sum.target, rows);
-    }
+    for (const Sum &sum : Sums)
+        setPosition(sum.target, addRows(m_rows[index(sum.a)], m_rows[index(sum.b)]));
 }
 
 std::array<FigureCode, HouseCount> Chart::houseCodes() const

@@ -29,10 +29,7 @@ enum class ChartPosition : int {
     Judge,
 };
 
-constexpr int PositionCount = 15;
-constexpr int HouseCount = 15;
-
-using Rows = std::array<std::uint8_t, RowCount>;
+constexpr int PositionCount = HouseCount;
 
 // The casting module: fifteen codes and their rows, zeroed at the start of every cast.
 class Chart

@@ -122,7 +122,7 @@ QString displayName(int code, Language language)
     return QString::fromUtf8(f->engl);
 }
 
-FigureCode codeFromRows(const std::array<std::uint8_t, RowCount> &rows)
+FigureCode codeFromRows(const Rows &rows)
 {
     int code = 0;
     for (std::uint8_t r : rows)
@@ -130,12 +130,38 @@ FigureCode codeFromRows(const std::array<std::uint8_t, RowCount> &rows)
     return static_cast<FigureCode>(code);
 }
 
+Rows rowsOf(int code)
+{
+    Rows rows{};
+    for (int row = 0; row < RowCount; ++row)
+        rows[row] = static_cast<std::uint8_t>(rowPoints(code, row + 1));
+    return rows;
+}
+
+Rows addRows(const Rows &a, const Rows &b)
+{
+    Rows sum{};
+    for (int i = 0; i < RowCount; ++i)
+        sum[i] = (a[i] + b[i]) % 2 == 1 ? 1 : 2;
+    return sum;
+}
+
 FigureCode addFigures(FigureCode a, FigureCode b)
 {
-    std::array<std::uint8_t, RowCount> rows{};
-    for (int i = 0; i < RowCount; ++i)
-        rows[i] = (rowPoints(a, i + 1) + rowPoints(b, i + 1)) % 2 == 1 ? 1 : 2;
-    return codeFromRows(rows);
+    return codeFromRows(addRows(rowsOf(a), rowsOf(b)));
+}
+
+const std::array<FigureCode, 8> &judgeFigures()
+{
+    static constexpr std::array<FigureCode, 8> Judges{1111, 1122, 1212, 1221,
+                                                      2112, 2121, 2211, 2222};
+    return Judges;
+}
+
+bool canBeJudge(int code)
+{
+    const auto &judges = judgeFigures();
+    return std::find(judges.begin(), judges.end(), code) != judges.end();
 }
 
 const std::array<FigureCode, 16> &viewerOrder()

@@ -23,6 +23,10 @@ QString languageCode(Language language);
 
 constexpr int RowCount = 4;
 constexpr int CellCount = 12; // PointGrid: three cells a row, numbered row by row from the top
+constexpr int HouseCount = 15;
+
+// A figure's rows from the top, each 1 or 2 points.
+using Rows = std::array<std::uint8_t, RowCount>;
 
 struct Figure {
     FigureCode code;
@@ -48,10 +52,18 @@ QString latinName(int code);
 QString displayName(int code, Language language);
 
 // Row by row: an odd sum gives one point, an even sum two.
+Rows addRows(const Rows &a, const Rows &b);
 FigureCode addFigures(FigureCode a, FigureCode b);
 
 // Builds a code from four row values by appending digits.
-FigureCode codeFromRows(const std::array<std::uint8_t, RowCount> &rows);
+FigureCode codeFromRows(const Rows &rows);
+// The rows of a code; all zero for an invalid code.
+Rows rowsOf(int code);
+
+// The Judge, the sum of all Mothers and Daughters, always has an even number of points:
+// these eight figures are the only ones that can stand in its place.
+const std::array<FigureCode, 8> &judgeFigures();
+bool canBeJudge(int code);
 
 // Figure numbers ("broj") 1..16: element n - 1 is the code of figure number n.
 const std::array<FigureCode, 16> &viewerOrder(); // pjeskarija, the figure viewer, the intro

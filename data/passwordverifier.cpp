@@ -1,5 +1,7 @@
 #include "passwordverifier.h"
 
+#include "datalog.h"
+
 #include <QRandomGenerator>
 
 #include <openssl/evp.h>
@@ -18,7 +20,11 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
                                      reinterpret_cast<const unsigned char *>(salt.constData()),
                                      int(salt.size()), iterations, EVP_sha256(), int(key.size()),
                                      reinterpret_cast<unsigned char *>(key.data()));
-    return ok == 1 ? key : QByteArray();
+    if (ok != 1) {
+        qCWarning(lcData) << "PBKDF2 derivation failed in OpenSSL";
+        return {};
+    }
+    return key;
 }
 
 // Compares without an early exit, so timing does not tell how much of a guess was right.
@@ -44,12 +50,18 @@ PasswordVerifier PasswordVerifier::create(const QString &password)
     return v;
 }
 
+bool PasswordVerifier::isComplete() const
+{
+    return !salt.isEmpty() && iterations > 0 && iterations <= 10 * VerifierIterations &&
+           digest.size() == 32;
+}
+
 bool PasswordVerifier::matches(const QString &password) const
 {
-    if (salt.isEmpty() || iterations <= 0 || iterations > 10 * VerifierIterations ||
-        digest.size() != 32)
+    if (!isComplete())
         return false;
-    return equalConstantTime(derive(password, salt, iterations), digest);
+    const QByteArray derived = derive(password, salt, iterations);
+    return !derived.isEmpty() && equalConstantTime(derived, digest);
 }
 
 } // namespace data

@@ -14,6 +14,8 @@ struct PasswordVerifier {
     QByteArray digest;
 
     static PasswordVerifier create(const QString &password);
+    // All three parts are there and plausible.
+    bool isComplete() const;
     bool matches(const QString &password) const;
 };
 

@@ -1,4 +1,5 @@
 #include "schema.h"
+#include "figure.h"
 
 namespace data
 {
@@ -6,7 +7,7 @@ namespace data
 QStringList houseColumns()
 {
     QStringList columns;
-    for (int k = 1; k <= 15; ++k)
+    for (int k = 1; k <= core::HouseCount; ++k)
         columns << QStringLiteral("kuca%1").arg(k);
     return columns;
 }

@@ -1,5 +1,6 @@
 #include "textdatabase.h"
 
+#include "datalog.h"
 #include "passwordverifier.h"
 #include "schema.h"
 
@@ -11,11 +12,21 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcData, "pulvaris.data")
+
 namespace data
 {
 
 namespace
 {
+
+constexpr std::array<LanguageDatabase, 3> LanguageDatabases{{
+    {"hrv", "geom.mdb"},
+    {"engl", "engl.mdb"},
+    {"germ", "germ.mdb"},
+}};
 
 int nextConnectionId()
 {
@@ -28,13 +39,13 @@ QString fullName(const QString &appFolder, const QString &fileName)
     return QDir(appFolder).filePath(fileName);
 }
 
-// A verifier as the builder stored it; empty when the table or a row is missing.
-PasswordVerifier readVerifier(const QSqlDatabase &db)
+// A verifier as the builder stored it; empty when a row is missing.
+std::optional<PasswordVerifier> readVerifier(const QSqlDatabase &db)
 {
     PasswordVerifier v;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("select name, value from %1").arg(QLatin1String(VerifierTable))))
-        return v;
+        return std::nullopt;
     while (q.next()) {
         const QString name = q.value(0).toString();
         const QString value = q.value(1).toString();
@@ -67,7 +78,10 @@ QString checkOpenDatabase(const QSqlDatabase &db, const QString &path, const QSt
     if (pages * q.value(0).toLongLong() > QFileInfo(path).size())
         return QStringLiteral("the file is damaged (truncated)");
 
-    if (!readVerifier(db).matches(password))
+    const std::optional<PasswordVerifier> verifier = readVerifier(db);
+    if (!verifier || !verifier->isComplete())
+        return QStringLiteral("the password verifier is missing");
+    if (!verifier->matches(password))
         return QStringLiteral("the password does not fit");
 
     for (const TableSchema &table : textSchema()) {
@@ -97,20 +111,33 @@ QString readingTable(ReadingMode mode)
     return QStringLiteral("pjeskarija");
 }
 
+const std::array<LanguageDatabase, 3> &languageDatabases()
+{
+    return LanguageDatabases;
+}
+
 QString databaseFileName(QStringView languageCode)
 {
-    if (languageCode == u"hrv")
-        return QStringLiteral("geom.mdb");
-    if (languageCode == u"germ")
-        return QStringLiteral("germ.mdb");
-    if (languageCode == u"engl")
-        return QStringLiteral("engl.mdb");
+    for (const LanguageDatabase &l : LanguageDatabases) {
+        if (languageCode == QLatin1String(l.languageCode))
+            return QLatin1String(l.fileName);
+    }
+    return {};
+}
+
+QString languageOfDatabaseFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const LanguageDatabase &l : LanguageDatabases) {
+        if (name == QLatin1String(l.fileName))
+            return QLatin1String(l.languageCode);
+    }
     return {};
 }
 
 QString fallbackDatabaseFileName()
 {
-    return QStringLiteral("geom.mdb");
+    return databaseFileName(u"hrv");
 }
 
 QString houseQuery(ReadingMode mode, int house, int code)
@@ -167,21 +194,34 @@ QString OpenResult::message() const
 FigureRecordsModel::FigureRecordsModel(const QSqlDatabase &db, QObject *parent)
     : QSqlQueryModel(parent), m_db(db)
 {
-    reload();
+    setQuery(allFiguresQuery(), m_db);
+    if (lastError().isValid())
+        qCWarning(lcData) << "cannot read the figure rows:" << lastError().text();
+    fetchAll(*this);
 }
 
-void FigureRecordsModel::reload()
+int FigureRecordsModel::descriptionColumn() const
 {
-    setQuery(allFiguresQuery(), m_db);
-    fetchAll(*this);
+    return record().indexOf(QStringLiteral("preglednik"));
 }
 
 Qt::ItemFlags FigureRecordsModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QSqlQueryModel::flags(index);
-    if (index.isValid() && record().fieldName(index.column()) == u"preglednik")
+    if (index.isValid() && index.column() == descriptionColumn())
         f |= Qt::ItemIsEditable;
     return f;
+}
+
+QVariant FigureRecordsModel::data(const QModelIndex &index, int role) const
+{
+    if (index.isValid() && index.column() == descriptionColumn() &&
+        (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const auto written = m_written.constFind(index.row());
+        if (written != m_written.cend())
+            return *written;
+    }
+    return QSqlQueryModel::data(index, role);
 }
 
 bool FigureRecordsModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -197,15 +237,17 @@ bool FigureRecordsModel::setData(const QModelIndex &index, const QVariant &value
     update.addBindValue(id);
     if (!update.exec()) {
         m_writeError = update.lastError().text();
+        qCWarning(lcData) << "cannot write the description of figure" << id << ":" << m_writeError;
         return false;
     }
     if (update.numRowsAffected() != 1) {
         m_writeError = QStringLiteral("no figure row %1 to write to").arg(id);
+        qCWarning(lcData) << m_writeError;
         return false;
     }
     m_writeError.clear();
-    reload();
-    emit dataChanged(index, index);
+    m_written.insert(index.row(), value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 
@@ -316,7 +358,7 @@ QSqlDatabase TextDatabase::database() const
 
 QSqlQueryModel *TextDatabase::loadHouseResult(int house, ReadingMode mode, int code)
 {
-    if (house < 1 || house > HouseCount)
+    if (house < 1 || house > core::HouseCount)
         return nullptr;
     auto &slot = m_houses[house - 1];
     slot = query(houseQuery(mode, house, code));
@@ -325,7 +367,7 @@ QSqlQueryModel *TextDatabase::loadHouseResult(int house, ReadingMode mode, int c
 
 QSqlQueryModel *TextDatabase::houseResult(int house) const
 {
-    return house >= 1 && house <= HouseCount ? m_houses[house - 1].get() : nullptr;
+    return house >= 1 && house <= core::HouseCount ? m_houses[house - 1].get() : nullptr;
 }
 
 std::unique_ptr<FigureRecordsModel> TextDatabase::allFigures() const
@@ -337,6 +379,8 @@ std::unique_ptr<QSqlQueryModel> TextDatabase::query(const QString &sql) const
 {
     auto model = std::make_unique<QSqlQueryModel>();
     model->setQuery(sql, database());
+    if (model->lastError().isValid())
+        qCWarning(lcData) << "query failed:" << sql << ":" << model->lastError().text();
     return model;
 }
 
@@ -344,7 +388,8 @@ std::unique_ptr<QSqlTableModel> TextDatabase::helpTable() const
 {
     auto model = std::make_unique<QSqlTableModel>(nullptr, database());
     model->setTable(helpSource());
-    model->select();
+    if (!model->select())
+        qCWarning(lcData) << "cannot read the help table:" << model->lastError().text();
     fetchAll(*model);
     return model;
 }

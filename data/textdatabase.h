@@ -1,5 +1,8 @@
 #pragma once
 
+#include "figure.h"
+
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -18,8 +21,17 @@ enum class ReadingMode { Kaleidoscope, Business, Affirmations };
 
 QString readingTable(ReadingMode mode);
 
+// Which database file serves which LanguageCode.
+struct LanguageDatabase {
+    const char *languageCode;
+    const char *fileName;
+};
+const std::array<LanguageDatabase, 3> &languageDatabases();
 // "geom.mdb", "engl.mdb" or "germ.mdb"; empty for a code that names no language.
 QString databaseFileName(QStringView languageCode);
+// The LanguageCode whose texts a database file holds; empty for another file.
+QString languageOfDatabaseFile(const QString &path);
+// Every language falls back to this file.
 QString fallbackDatabaseFileName();
 
 // The query texts; keys are whole numbers, so nothing from outside reaches the SQL.
@@ -56,22 +68,24 @@ public:
     explicit FigureRecordsModel(const QSqlDatabase &db, QObject *parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QString lastWriteError() const { return m_writeError; }
 
 private:
-    void reload();
+    int descriptionColumn() const;
 
     QSqlDatabase m_db;
     QString m_writeError;
+    // Descriptions written since the rows were read, by row; the rows themselves stay put,
+    // so that a mapper on the model keeps its place.
+    QHash<int, QString> m_written;
 };
 
 // The one open language database and the results that the windows share.
 class TextDatabase
 {
 public:
-    static constexpr int HouseCount = 15;
-
     TextDatabase();
     ~TextDatabase();
     TextDatabase(const TextDatabase &) = delete;
@@ -122,7 +136,7 @@ private:
     QString m_fileName;
     int m_busyTimeoutMs = 1000;
     bool m_hasConnection = false;
-    std::array<std::unique_ptr<QSqlQueryModel>, HouseCount> m_houses;
+    std::array<std::unique_ptr<QSqlQueryModel>, core::HouseCount> m_houses;
     std::unique_ptr<QAbstractItemModel> m_shared;
 };
 

@@ -1,6 +1,6 @@
 #include "textdatabasewriter.h"
 
-#include "../core/figure.h"
+#include "figure.h"
 #include "passwordverifier.h"
 #include "schema.h"
 
@@ -91,7 +91,8 @@ bool fill(Writer &w, const LanguageTexts &t, const QString &password)
         const int code = viewer[n];
         if (!w.insert(QStringLiteral("pjeskarija"),
                       QStringList{"id", "broj"} + houses + QStringList{"preglednik"},
-                      QVariantList{code, n + 1} + texts(t.pjeskarija.value(code), 15) +
+                      QVariantList{code, n + 1} +
+                          texts(t.pjeskarija.value(code), core::HouseCount) +
                           QVariantList{t.preglednik.value(code)}))
             return false;
     }
@@ -99,13 +100,13 @@ bool fill(Writer &w, const LanguageTexts &t, const QString &password)
                                       {QStringLiteral("afirmacije"), &t.afirmacije}}) {
         for (int code : viewer) {
             if (!w.insert(table, QStringList{"id"} + houses,
-                          QVariantList{code} + texts(grid->value(code), 15)))
+                          QVariantList{code} + texts(grid->value(code), core::HouseCount)))
                 return false;
         }
     }
     // The help row is found by its place: it must be the last row of the table.
     if (!w.insert(QStringLiteral("posao"), QStringList{"id"} + houses,
-                  QVariantList{0} + texts(t.help, 15)))
+                  QVariantList{0} + texts(t.help, core::HouseCount)))
         return false;
 
     const auto &cave = core::caveOrder();

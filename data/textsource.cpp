@@ -1,6 +1,6 @@
 #include "textsource.h"
 
-#include "../core/figure.h"
+#include "figure.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +108,7 @@ LoadedTexts loadLanguageTexts(const QString &languageFolder)
 {
     LoadedTexts loaded;
     const QDir dir(languageFolder);
-    const QStringList houses = numbered(QStringLiteral("kuca"), 15);
+    const QStringList houses = numbered(QStringLiteral("kuca"), core::HouseCount);
 
     struct Target {
         QString folder;

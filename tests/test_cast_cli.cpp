@@ -18,6 +18,11 @@ private slots:
     void defaultsToStoredLanguage();
     void randomCastWithBuiltDatabase();
     void noDatabase();
+    void fallbackSaysWhoseTextsItPrinted();
+
+private:
+    QTemporaryDir m_dir;
+    SettingsStore m_store{m_dir.filePath("user.ini")};
 };
 
 void TestCastCli::badArguments_data()
@@ -35,7 +40,7 @@ void TestCastCli::badArguments_data()
 void TestCastCli::badArguments()
 {
     QFETCH(QStringList, args);
-    const CastRun run = runCast(args, "/nonexistent");
+    const CastRun run = runCast(args, "/nonexistent", m_store);
     QCOMPARE(run.status, 2);
     QVERIFY(run.output.isEmpty());
     QCOMPARE(run.error.count('\n'), 1);
@@ -49,10 +54,12 @@ void TestCastCli::jsonFromGivenMothers()
     QVERIFY(fx.write("germ.mdb", "germ"));
     const CastRun run = runCast(
         {"--mothers", "1212,2211,1111,2122", "--reading", "business", "--lang", "germ", "--json"},
-        fx.folder());
+        fx.folder(), m_store);
     QCOMPARE(run.status, 0);
+    QVERIFY(run.error.isEmpty());
     const QJsonObject root = QJsonDocument::fromJson(run.output.toUtf8()).object();
     QCOMPARE(root["reading"].toString(), QStringLiteral("business"));
+    QCOMPARE(root["requested"].toString(), QStringLiteral("germ"));
     QCOMPARE(root["lang"].toString(), QStringLiteral("germ"));
     const QJsonArray houses = root["houses"].toArray();
     QCOMPARE(houses.size(), 15);
@@ -74,7 +81,8 @@ void TestCastCli::textInHouseOrder()
 {
     DbFixture fx;
     QVERIFY(fx.write("geom.mdb", "hrv"));
-    const CastRun run = runCast({"--mothers", "1111,1111,1111,1111", "--lang", "hrv"}, fx.folder());
+    const CastRun run =
+        runCast({"--mothers", "1111,1111,1111,1111", "--lang", "hrv"}, fx.folder(), m_store);
     QCOMPARE(run.status, 0);
     const QStringList lines = run.output.split('\n');
     QCOMPARE(lines[0], QStringLiteral("House 1 · Mother 1 · 1111 Via (Put)"));
@@ -89,12 +97,9 @@ void TestCastCli::defaultsToStoredLanguage()
     DbFixture fx;
     QVERIFY(fx.write("geom.mdb", "hrv"));
     QVERIFY(fx.write("germ.mdb", "germ"));
-    {
-        SettingsStore store;
-        store.save("jezik", "germ");
-        QVERIFY(store.sync());
-    }
-    const CastRun run = runCast({"--mothers", "2222,2222,2222,2222", "--json"}, fx.folder());
+    SettingsStore store(fx.path("user.ini"));
+    store.save("jezik", "germ");
+    const CastRun run = runCast({"--mothers", "2222,2222,2222,2222", "--json"}, fx.folder(), store);
     QCOMPARE(run.status, 0);
     const QJsonObject root = QJsonDocument::fromJson(run.output.toUtf8()).object();
     QCOMPARE(root["lang"].toString(), QStringLiteral("germ"));
@@ -105,7 +110,7 @@ void TestCastCli::defaultsToStoredLanguage()
 void TestCastCli::randomCastWithBuiltDatabase()
 {
     // The real application folder of the build, with the databases built from texts/.
-    const CastRun run = runCast({"--lang", "engl", "--json"}, PULVARIS_APP_DIR);
+    const CastRun run = runCast({"--lang", "engl", "--json"}, PULVARIS_APP_DIR, m_store);
     QCOMPARE(run.status, 0);
     const QJsonArray houses =
         QJsonDocument::fromJson(run.output.toUtf8()).object()["houses"].toArray();
@@ -119,9 +124,27 @@ void TestCastCli::randomCastWithBuiltDatabase()
 void TestCastCli::noDatabase()
 {
     QTemporaryDir empty;
-    const CastRun run = runCast({"--lang", "engl"}, empty.path());
+    const CastRun run = runCast({"--lang", "engl"}, empty.path(), m_store);
     QCOMPARE(run.status, 1);
     QVERIFY(run.error.contains("engl.mdb"));
+    QVERIFY(run.error.contains("geom.mdb"));
+}
+
+void TestCastCli::fallbackSaysWhoseTextsItPrinted()
+{
+    // German asked for, its file missing: the Croatian texts are printed, and said to be.
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    const CastRun run = runCast({"--mothers", "1111,1111,1111,1111", "--lang", "germ", "--json"},
+                                fx.folder(), m_store);
+    QCOMPARE(run.status, 0);
+    const QJsonObject root = QJsonDocument::fromJson(run.output.toUtf8()).object();
+    QCOMPARE(root["lang"].toString(), QStringLiteral("hrv"));
+    QCOMPARE(root["requested"].toString(), QStringLiteral("germ"));
+    QCOMPARE(root["houses"].toArray()[0].toObject()["text"].toString(),
+             QStringLiteral("hrv pjeskarija 1111 kuca1"));
+    QCOMPARE(run.error.count('\n'), 1);
+    QVERIFY(run.error.contains("germ.mdb"));
     QVERIFY(run.error.contains("geom.mdb"));
 }
 

@@ -75,7 +75,7 @@ void TestCasting::houseTable()
     QCOMPARE(positionName(positionOfHouse(10)), QStringLiteral("Mother 2"));
     QCOMPARE(positionName(positionOfHouse(9)), QStringLiteral("Niece 3"));
     QCOMPARE(positionName(positionOfHouse(13)), QStringLiteral("Left Witness"));
-    for (int h = 1; h <= HouseCount; ++h)
+    for (int h = 1; h <= core::HouseCount; ++h)
         QCOMPARE(houseOfPosition(positionOfHouse(h)), h);
 }
 

@@ -1,6 +1,9 @@
 #include "settingsstore.h"
 #include "startupsettings.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +20,7 @@ private slots:
     void everyRunWritesFolderAndKeepsLanguage();
     void garbageLanguageFallsBack();
     void defaultStoreIsPerUserConfig();
+    void failedSyncIsReported();
 
 private:
     QTemporaryDir m_dir;
@@ -82,7 +86,7 @@ void TestSettings::firstRunOnEmptyStore()
         SettingsStore store(file);
         const auto values = StartupSettings::settle(store, "/opt/pulvaris");
         QCOMPARE(values.language, QStringLiteral("engl"));
-        QCOMPARE(values.figureColour, QColor(128, 255, 255));
+        QCOMPARE(values.figureColourText, QStringLiteral("16777088"));
         QVERIFY(store.sync());
     }
     SettingsStore reread(file);
@@ -100,7 +104,7 @@ void TestSettings::everyRunWritesFolderAndKeepsLanguage()
     store.save("pfad", "/old/place");
     const auto values = StartupSettings::settle(store, "/new/place");
     QCOMPARE(values.language, QStringLiteral("germ"));
-    QCOMPARE(values.figureColour, QColor(255, 0, 0));
+    QCOMPARE(values.figureColourText, QStringLiteral("&H0000FF"));
     QCOMPARE(store.get("pfad"), QStringLiteral("/new/place"));
     QCOMPARE(store.get("jezik"), QStringLiteral("germ"));
 }
@@ -113,16 +117,32 @@ void TestSettings::garbageLanguageFallsBack()
     const auto values = StartupSettings::settle(store, "/x");
     QCOMPARE(values.language, QStringLiteral("engl"));
     QCOMPARE(store.get("jezik"), QStringLiteral("engl"));
-    QCOMPARE(values.figureColour, QColor(128, 255, 255));
+    QCOMPARE(values.figureColourText, QStringLiteral("16777088"));
     QCOMPARE(store.get("boja"), QStringLiteral("zz")); // the colour is never written back
 }
 
 void TestSettings::defaultStoreIsPerUserConfig()
 {
-    // The test runs with XDG_CONFIG_HOME pointing into the build tree.
+    // The per-user place, which in Qt's test mode is a test folder, never the user's own.
     SettingsStore store;
-    QVERIFY(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-    QVERIFY(store.fileName().endsWith("pjeskarija/pjeskarija.ini"));
+    QVERIFY(QStandardPaths::isTestModeEnabled());
+    QCOMPARE(store.fileName(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 "/pjeskarija/pjeskarija.ini");
+}
+
+void TestSettings::failedSyncIsReported()
+{
+    // A settings file in a folder that cannot be made: a file stands where the folder should.
+    const QString blocker = m_dir.filePath("blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SettingsStore store(blocker + "/settings.ini");
+    store.save("jezik", "germ");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("cannot write the settings to .*blocker"));
+    QVERIFY(!store.sync());
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

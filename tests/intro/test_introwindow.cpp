@@ -3,6 +3,7 @@
 #include "musicdevice.h"
 #include "processstate.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace
 {
 
 // An output that can never open: these tests run as on a machine without a sound card.
-const MusicDevice::Output NoSound{QStringLiteral("no-such-driver"), {}};
+const MusicOutput NoSound{QStringLiteral("no-such-driver"), {}};
 
 // The whole animation in about a quarter of a second.
 IntroPeriods fastPeriods()
@@ -88,6 +89,9 @@ private slots:
     void timelineHandsOverOnce();
     void clickSkips_data();
     void clickSkips();
+    void keysSkip_data();
+    void keysSkip();
+    void skipCoverIsAnnouncedAsAButton();
     void clickBeforeTheFirstTuneKeepsItSilent();
     void musicCounterOpensTheSecondTune_data();
     void musicCounterOpensTheSecondTune();
@@ -96,7 +100,7 @@ private slots:
     void missingFilesLeaveTheIntroRunning();
 
 private:
-    QString m_appFolder = QStringLiteral(PULVARIS_APP_DIR);
+    std::unique_ptr<ProcessState> m_state;
 };
 
 void TestIntroWindow::initTestCase()
@@ -107,19 +111,18 @@ void TestIntroWindow::initTestCase()
 
 void TestIntroWindow::init()
 {
-    process().appFolder = m_appFolder;
-    process().currentLanguage = QStringLiteral("engl");
-    process().musicSeconds = 0;
+    m_state = std::make_unique<ProcessState>(QStringLiteral(PULVARIS_APP_DIR));
+    m_state->currentLanguage = QStringLiteral("engl");
 }
 
 void TestIntroWindow::cleanup()
 {
-    process().textDatabase.close();
+    m_state.reset();
 }
 
 void TestIntroWindow::layout()
 {
-    IntroWindow window(IntroPeriods{}, NoSound);
+    IntroWindow window(*m_state, IntroPeriods{}, NoSound);
     QCOMPARE(window.objectName(), QStringLiteral("anima"));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(window.size(), QSize(486, 431));
@@ -170,13 +173,13 @@ void TestIntroWindow::layout()
 
 void TestIntroWindow::loadStartsTheIntro()
 {
-    IntroWindow window(IntroPeriods{}, NoSound);
+    IntroWindow window(*m_state, IntroPeriods{}, NoSound);
     QSignalSpy played(window.musicDevice(), &MusicDevice::played);
 
     const data::OpenResult opened = window.load();
     QVERIFY2(opened.ok, qPrintable(opened.message()));
     QVERIFY(opened.file.endsWith(QStringLiteral("engl.mdb")));
-    QVERIFY(process().textDatabase.isOpen());
+    QVERIFY(m_state->textDatabase.isOpen());
 
     QVERIFY(window.animation().introFigure() >= 1 && window.animation().introFigure() <= 8);
     QVERIFY(window.animation().variant() >= 0 && window.animation().variant() <= 2);
@@ -196,7 +199,7 @@ void TestIntroWindow::loadStartsTheIntro()
 
 void TestIntroWindow::timelineHandsOverOnce()
 {
-    IntroWindow window(fastPeriods(), NoSound);
+    IntroWindow window(*m_state, fastPeriods(), NoSound);
     std::array<QPoint, 12> cellCentres;
     for (int cell = 0; cell < 12; ++cell)
         cellCentres[cell] = cover(window, cell)->geometry().center();
@@ -258,7 +261,7 @@ void TestIntroWindow::clickSkips_data()
 void TestIntroWindow::clickSkips()
 {
     QFETCH(QString, target);
-    IntroWindow window(IntroPeriods{}, NoSound);
+    IntroWindow window(*m_state, IntroPeriods{}, NoSound);
     QSignalSpy handOver(&window, &IntroWindow::handOver);
     QVERIFY(window.load().ok);
     window.show();
@@ -288,13 +291,63 @@ void TestIntroWindow::clickSkips()
     QCOMPARE(handOver.count(), 1);
 }
 
+void TestIntroWindow::keysSkip_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestIntroWindow::keysSkip()
+{
+    QFETCH(int, key);
+    IntroWindow window(*m_state, IntroPeriods{}, NoSound);
+    QSignalSpy handOver(&window, &IntroWindow::handOver);
+    QVERIFY(window.load().ok);
+    window.show();
+    QTest::keyClick(&window, Qt::Key_A); // not every key skips
+    QCOMPARE(handOver.count(), 0);
+    QTest::keyClick(&window, Qt::Key(key));
+    QCOMPARE(handOver.count(), 1);
+    QVERIFY(window.isHidden());
+}
+
+void TestIntroWindow::skipCoverIsAnnouncedAsAButton()
+{
+    IntroWindow window(*m_state, IntroPeriods{}, NoSound);
+    QSignalSpy handOver(&window, &IntroWindow::handOver);
+    QVERIFY(window.load().ok);
+    window.show();
+    QAccessibleInterface *intro = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(intro);
+    // Of the covers, dots and picture only the skip cover is there to a screen reader.
+    QAccessibleInterface *skip = nullptr;
+    for (int i = 0; i < intro->childCount(); ++i) {
+        QAccessibleInterface *child = intro->child(i);
+        QVERIFY(child);
+        QVERIFY2(child->object() == cover(window, 4),
+                 qPrintable(child->object()->objectName() + " is listed"));
+        skip = child;
+    }
+    QVERIFY(skip);
+    QCOMPARE(skip->role(), QAccessible::Button);
+    QCOMPARE(skip->text(QAccessible::Name), QStringLiteral("Click here to skip!"));
+    QAccessibleActionInterface *action = skip->actionInterface();
+    QVERIFY(action);
+    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(handOver.count(), 1);
+}
+
 void TestIntroWindow::clickBeforeTheFirstTuneKeepsItSilent()
 {
     IntroPeriods periods;
     periods.play = 500; // room for the click within Timer4's first period, however slow
     periods.musicSecond = 2;
-    process().musicSeconds = 140;
-    IntroWindow window(periods, NoSound);
+    m_state->musicSeconds = 140;
+    IntroWindow window(*m_state, periods, NoSound);
     QSignalSpy played(window.musicDevice(), &MusicDevice::played);
     QSignalSpy handOver(&window, &IntroWindow::handOver);
     QVERIFY(window.load().ok);
@@ -309,7 +362,7 @@ void TestIntroWindow::clickBeforeTheFirstTuneKeepsItSilent()
     QCOMPARE(firstArguments(played), QStringList{appFile("carmina2.mid")});
     QCOMPARE(window.musicDevice()->fileName(), appFile("carmina2.mid"));
     QVERIFY(window.musicDevice()->isPlaying());
-    QCOMPARE(process().musicSeconds, 151);
+    QCOMPARE(m_state->musicSeconds, 151);
 }
 
 void TestIntroWindow::musicCounterOpensTheSecondTune_data()
@@ -330,8 +383,8 @@ void TestIntroWindow::musicCounterOpensTheSecondTune()
 
     IntroPeriods periods = fastPeriods();
     periods.musicSecond = 1;
-    process().musicSeconds = startSeconds;
-    IntroWindow window(periods, NoSound);
+    m_state->musicSeconds = startSeconds;
+    IntroWindow window(*m_state, periods, NoSound);
     MusicDevice *music = window.musicDevice();
     QSignalSpy opened(music, &MusicDevice::opened);
     QSignalSpy played(music, &MusicDevice::played);
@@ -340,7 +393,7 @@ void TestIntroWindow::musicCounterOpensTheSecondTune()
 
     QVERIFY(opened.wait(5000)); // the second tune; the first opened during the load
     QVERIFY(!timer(window, 5)->isActive());
-    QCOMPARE(process().musicSeconds, endSeconds);
+    QCOMPARE(m_state->musicSeconds, endSeconds);
     QCOMPARE(firstArguments(opened),
              QStringList({appFile("carmina.mid"), appFile("carmina2.mid")}));
     QCOMPARE(closed.count(), 1); // "Close" before the second tune
@@ -354,7 +407,7 @@ void TestIntroWindow::musicCounterOpensTheSecondTune()
 
     // Nothing counts or repeats after the second tune.
     QTest::qWait(20);
-    QCOMPARE(process().musicSeconds, endSeconds);
+    QCOMPARE(m_state->musicSeconds, endSeconds);
     QCOMPARE(opened.count(), 2);
 }
 
@@ -362,8 +415,8 @@ void TestIntroWindow::stopMusicSilencesTheRest()
 {
     IntroPeriods periods = fastPeriods();
     periods.musicSecond = 2;
-    process().musicSeconds = 200;
-    IntroWindow window(periods, NoSound);
+    m_state->musicSeconds = 200;
+    IntroWindow window(*m_state, periods, NoSound);
     MusicDevice *music = window.musicDevice();
     QSignalSpy opened(music, &MusicDevice::opened);
     QSignalSpy closed(music, &MusicDevice::closed);
@@ -377,12 +430,12 @@ void TestIntroWindow::stopMusicSilencesTheRest()
     QTest::qWait(30);
     QCOMPARE(opened.count(), 1);
     QVERIFY(!music->isPlaying());
-    QCOMPARE(process().musicSeconds, 200);
+    QCOMPARE(m_state->musicSeconds, 200);
 }
 
 void TestIntroWindow::unloadClosesTheMusic()
 {
-    auto *window = new IntroWindow(fastPeriods(), NoSound);
+    auto *window = new IntroWindow(*m_state, fastPeriods(), NoSound);
     QSignalSpy closed(window->musicDevice(), &MusicDevice::closed);
     QVERIFY(window->load().ok);
     window->show();
@@ -395,9 +448,9 @@ void TestIntroWindow::missingFilesLeaveTheIntroRunning()
 {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    process().appFolder = empty.path();
+    m_state = std::make_unique<ProcessState>(empty.path());
 
-    IntroWindow window(fastPeriods(), NoSound);
+    IntroWindow window(*m_state, fastPeriods(), NoSound);
     QSignalSpy handOver(&window, &IntroWindow::handOver);
     QVERIFY(!window.load().ok); // the caller reports this; the intro itself goes on
     QVERIFY(window.musicDevice()->fileName().isEmpty());

@@ -31,7 +31,7 @@ private slots:
 
 void TestMusicDevice::withoutDriverKeepsItsStateSilently()
 {
-    MusicDevice device(MusicDevice::Output{QStringLiteral("no-such-driver"), {}});
+    MusicDevice device(MusicOutput{QStringLiteral("no-such-driver"), {}});
     QCOMPARE(device.objectName(), QStringLiteral("MMControl1"));
     QSignalSpy settled(&device, &MusicDevice::settled);
     QSignalSpy played(&device, &MusicDevice::played);
@@ -74,7 +74,7 @@ void TestMusicDevice::opensOnlyMidiFiles()
 {
     QFETCH(QString, file);
     QFETCH(bool, opens);
-    MusicDevice device(MusicDevice::Output{QStringLiteral("no-such-driver"), {}});
+    MusicDevice device(MusicOutput{QStringLiteral("no-such-driver"), {}});
     // Whatever was open goes first, even when the new file cannot be opened.
     QVERIFY(device.open(appFile("carmina2.mid")));
     QSignalSpy opened(&device, &MusicDevice::opened);
@@ -92,7 +92,7 @@ void TestMusicDevice::playsThroughADriver()
     const QString heardPath = folder.filePath(QStringLiteral("heard.wav"));
     {
         // FluidSynth's file driver renders in real time, like a sound card.
-        MusicDevice device(MusicDevice::Output{QStringLiteral("file"), heardPath});
+        MusicDevice device(MusicOutput{QStringLiteral("file"), heardPath});
         QVERIFY(device.open(appFile("carmina.mid")));
         device.play(); // most likely before the soundfont is in: it starts once it is
         QTRY_VERIFY_WITH_TIMEOUT(device.isSettled(), 20000);
@@ -123,10 +123,10 @@ void TestMusicDevice::deletedWhileTheSynthesizerLoads()
     // Each device starts a worker and is gone before it ends (or while it ends): the
     // workers must neither reach the dead devices nor be waited for by them.
     for (int i = 0; i < 6; ++i) {
-        const MusicDevice::Output output =
-            i % 2 ? MusicDevice::Output{QStringLiteral("file"),
-                                        folder.filePath(QStringLiteral("%1.wav").arg(i))}
-                  : MusicDevice::Output{QStringLiteral("no-such-driver"), {}};
+        const MusicOutput output =
+            i % 2 ? MusicOutput{QStringLiteral("file"),
+                                folder.filePath(QStringLiteral("%1.wav").arg(i))}
+                  : MusicOutput{QStringLiteral("no-such-driver"), {}};
         auto *device = new MusicDevice(output);
         device->open(appFile("carmina.mid"));
         device->play();

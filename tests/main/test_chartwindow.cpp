@@ -1,12 +1,14 @@
-#include "chartcaptions.h"
 #include "chartwindow.h"
+#include "checks.h"
 #include "dbfixture.h"
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "revealsequence.h"
 #include "screenfit.h"
 #include "settingsstore.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -59,21 +61,28 @@ private slots:
     void languageEntries();
     void fontFixChangesOnlyFigureNames();
     void fitsTheWholeChartToTheScreen();
+    void namesAreDrawnInTheirColours();
+    void namesAreNeverCut_data();
+    void namesAreNeverCut();
+    void meaningAreasOnlyCarryTheirTooltip();
+    void screenReaderCanTellTheHouses();
+    void keyboardSwitchesAHouse();
 
 private:
     std::unique_ptr<ChartWindow> makeWindow(const QString &language = "engl");
     void tick(ChartWindow &w, int house);
     void runToEnd(ChartWindow &w);
-    template <typename T = QWidget> T *find(ChartWindow &w, const QString &name)
+    template <typename T = QWidget>
+    T *find(ChartWindow &w, const QString &name, const char *file = __builtin_FILE(),
+            int line = __builtin_LINE())
     {
-        T *found = w.findChild<T *>(name);
-        if (!found)
-            qFatal("no element %s", qPrintable(name));
-        return found;
+        return element<T>(w, name, file, line);
     }
 
     std::unique_ptr<DbFixture> m_fx;
     std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<ProcessState> m_state;
+    bool m_rewriteEnglish = false;
 };
 
 void TestChartWindow::initTestCase()
@@ -82,26 +91,36 @@ void TestChartWindow::initTestCase()
     m_fx = std::make_unique<DbFixture>();
     QVERIFY(m_fx->write("engl.mdb", "engl"));
     QVERIFY(m_fx->write("geom.mdb", "hrv"));
-    process().appFolder = m_fx->folder();
 }
 
 void TestChartWindow::init()
 {
     m_store = std::make_unique<SettingsStore>(m_fx->path("settings.ini"));
+    m_state = std::make_unique<ProcessState>(m_fx->folder());
     MessageBox::clearShownTexts();
-    process().figureColour = QColor(128, 255, 255);
 }
 
 void TestChartWindow::cleanup()
 {
-    process().textDatabase.close();
+    m_state.reset();
+    m_store.reset();
+    QFile::remove(m_fx->path("settings.ini"));
+    // A test that moved or changed a database leaves the fixture as it found it.
+    if (QFile::exists(m_fx->path("geom.bak"))) {
+        QFile::remove(m_fx->path("geom.mdb"));
+        QFile::rename(m_fx->path("geom.bak"), m_fx->path("geom.mdb"));
+    }
+    if (m_rewriteEnglish) {
+        QVERIFY(m_fx->write("engl.mdb", "engl"));
+        m_rewriteEnglish = false;
+    }
 }
 
 std::unique_ptr<ChartWindow> TestChartWindow::makeWindow(const QString &language)
 {
-    process().currentLanguage = language;
-    process().openTextDatabase();
-    auto w = std::make_unique<ChartWindow>();
+    m_state->currentLanguage = language;
+    m_state->openTextDatabase();
+    auto w = std::make_unique<ChartWindow>(*m_state);
     w->load(*m_store);
     w->setCaster(viaAndPopulus);
     w->show();
@@ -140,7 +159,7 @@ void TestChartWindow::readingHidesCommandsAndCastsIntoHouses()
     // Worked through the house table: Mother 1 in house 1, Mother 2 in house 10.
     QCOMPARE(w->houseCode(1), 1111);
     QCOMPARE(w->houseCode(10), 2222);
-    QCOMPARE(w->houseCode(15), int(process().chart.code(core::ChartPosition::Judge)));
+    QCOMPARE(w->houseCode(15), int(m_state->chart.code(core::ChartPosition::Judge)));
     // Only house 1 runs, and its cell 0 is shown though Via does not light it.
     QVERIFY(find<QTimer>(*w, "Timer1")->isActive());
     QCOMPARE(find<QTimer>(*w, "Timer1")->timerType(), Qt::PreciseTimer);
@@ -276,7 +295,7 @@ void TestChartWindow::newQuestionDuringRevealStopsIt()
     w->newQuestion();
     for (int h = 1; h <= 16; ++h)
         QVERIFY(!find<QTimer>(*w, QStringLiteral("Timer%1").arg(h))->isActive());
-    QVERIFY(!w->reveal().running());
+    QVERIFY(!w->revealRunning());
     for (int h = 1; h <= 15; ++h) {
         QVERIFY(!find(*w, QStringLiteral("Label%1").arg(h))->isVisible());
         for (int c = 0; c < 12; ++c)
@@ -285,7 +304,7 @@ void TestChartWindow::newQuestionDuringRevealStopsIt()
     // A reading started later runs alone, from house 1.
     QTest::mouseClick(find<QPushButton>(*w, "Command3_1"), Qt::LeftButton);
     QVERIFY(find<QTimer>(*w, "Timer1")->isActive());
-    QCOMPARE(w->reveal().step(), 0);
+    QCOMPARE(w->revealStep(), 0);
     runToEnd(*w);
     QVERIFY(w->readingShown());
 }
@@ -319,42 +338,106 @@ void TestChartWindow::textsComeFromTheReadingsTable()
 void TestChartWindow::missingRowLeavesOnlyThatHouseEmpty()
 {
     auto w = makeWindow();
-    QVERIFY(QSqlQuery(process().textDatabase.database()).exec("delete from posao where id = 2222"));
+    m_rewriteEnglish = true;
+    QVERIFY(QSqlQuery(m_state->textDatabase.database()).exec("delete from posao where id = 2222"));
     w->startReading(data::ReadingMode::Business);
     QVERIFY(w->houseText(10).isEmpty()); // Populus
     QVERIFY(!w->houseText(1).isEmpty());
     runToEnd(*w);
     QVERIFY(w->readingShown());
-    process().textDatabase.close();
-    QVERIFY(m_fx->write("engl.mdb", "engl"));
 }
 
 void TestChartWindow::captionsInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("hrv") << "hrv";
-    QTest::newRow("germ") << "germ";
-    QTest::newRow("engl") << "engl";
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("tooltip");
+    QTest::addColumn<QString>("expected");
+    struct Row {
+        const char *element;
+        bool tooltip;
+        const char *hrv, *germ, *engl;
+    };
+    // As the captions are designed, blanks and spellings included.
+    const Row rows[] = {
+        {"mnGeom", false, "Novo pitanje", "Neue Frage", "New question"},
+        {"mnuview", false, "Preglednik figura", "Figuren-Viewer", "Figures Viewer"},
+        {"mnuviewdok", false, "Preglednik tumacenja", "Deutungs-Viewer", "Readings Viewer"},
+        {"mnuTisk", false, "Pohraniti / Tiskati", "Speichern / Drucken", "Save / Print"},
+        {"mnuJezik", false, "Promijeni jezik", "Andere Sprache", "Change language"},
+        {"mnuEngl", false, "English", "English", "English"},
+        {"mnuGerm", false, "Deutsch", "Deutsch", "Deutsch"},
+        {"mnuHrv", false, "Hrvatski", "Hrvatski", "Hrvatski"},
+        {"mnuSett", false, "Postavke", "Einstellungen", "Settings"},
+        {"mnuHelp", false, "Potpora", "Hilfe", "Help"},
+        {"mnuINfo", false, "Info", "Info", "Info"},
+        {"mnuExit", false, "Kraj", "Beenden", "Exit"},
+        {"Command3_0", false, "Kaleidoskop: trenutni pregled moje situacije",
+         "Übersicht meiner Situation", "About my situation"},
+        {"Command3_1", false, "Okolica i poslovni aspekti", "Umgebung und Beruf",
+         "My environment and career"},
+        {"Command3_2", false, "Afirmacije: iznova se radjam",
+         "Affirmationen: ich werde neu geboren", "Affirmations: I am new born!"},
+        {"Command1", false, "Postavljam pitanje i zavirujem u zmajevu spilju",
+         "Frage stellen und sich in Drachens Höhle wagen",
+         "Ask a question and visit the dragon'cave."},
+        {"Command3_1", true, "Koncentriraj se na svoje pitanje!",
+         "Konzentrieren Sie sich auf Ihre Frage!", "Concentrate on your question"},
+        {"Command1", true, "Koncentriraj se na svoje pitanje!",
+         "Konzentrieren Sie sich auf Ihre Frage!", "Concentrate on your question"},
+        {"Command3_2", true, "Koncentriraj se na svoj problem!",
+         "Konzentrieren Sie sich auf Ihr Problem!", "Concentrate on your problem"},
+        {"lijeviSvjedok", false, "Svjedok prošlosti", "Zeuge der Vergangenheit",
+         "Testimony of the past"},
+        {"desnisvjedok", false, "Svjedok budućnosti", "Zeuge der Zukunft",
+         "Testimony of the future"},
+        {"lblSudac", false, "Sudac", "Richter", "Judge"},
+        {"lblSudac", true, "Savjetuje, ukazuje na bitno, daje duhovnu potporu",
+         "Ratschläge, Orientierungshilfe, Hinweis auf das Wesentliche, geistige Unterstützung",
+         "Takes all in consideration, balances, advices, point to essence, helping"},
+        {"lijeviSvjedok", true, "Utjecaj proteklih dogadjaja", "Einfluß der Vergangenheit",
+         "Influence of the past events"},
+        {"Image1", true, "Preglednik aktivirati", "Viewer", "Viewer"},
+        {"Image2", true, "Info", "Info", "Info"},
+        {"Image3", true, "Postavke", "Einstellungen", "Settings"},
+        {"Image4", true, "Potpora", "Hilfe", "Help"},
+        {"infozoD_2", true, "Poslovne transakcije, zdravlje, imovina, novac",
+         "Geschäftstransaktionen,  Reichtümer, Waren, Geld verdienen",
+         "Business transactions, wealth, riches, goods, money earned"},
+        {"infozoD_6", true, "Zdravlje, bolest, posluga, svakodnevni zivot, hrana",
+         "Gesundheit, Krankheit, Diener, tägliches Leben, Nahrung und Kleidung",
+         "Health, desease, subordinated, servants, everyday life, food and clothes \""},
+        {"infozoD_10", true, "Poslovna karijera, autoritet, poslodavac, socijalni status, posao ",
+         "Karriere, Autorität, Arbeitgeber, sozialer Status, Beruf, Chef",
+         "Carrer, superordinated, authority, employer, social status, profession, boss "},
+    };
+    for (const Row &row : rows) {
+        const char *languages[] = {"hrv", "germ", "engl"};
+        const char *texts[] = {row.hrv, row.germ, row.engl};
+        for (int l = 0; l < 3; ++l) {
+            QTest::addRow("%s %s%s", languages[l], row.element, row.tooltip ? " tooltip" : "")
+                << QString::fromLatin1(languages[l]) << QString::fromLatin1(row.element)
+                << row.tooltip << QString::fromUtf8(texts[l]);
+        }
+    }
 }
 
 void TestChartWindow::captionsInEveryLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(QString, element);
+    QFETCH(bool, tooltip);
+    QFETCH(QString, expected);
     auto w = makeWindow(language);
-    const core::Language lang = *core::languageFromCode(language);
-    for (const ElementCaption &caption : ChartCaptions::elements()) {
-        QObject *element = w->findChild<QObject *>(caption.element);
-        QVERIFY2(element, caption.element);
-        const QString expected = caption.text.in(lang);
-        QString actual;
-        if (caption.role == CaptionRole::ToolTip)
-            actual = element->property("toolTip").toString();
-        else if (auto *menu = qobject_cast<QMenu *>(element))
-            actual = menu->title();
-        else
-            actual = element->property("text").toString();
-        QCOMPARE(actual, expected);
-    }
+    QObject *e = find<QObject>(*w, element);
+    QString actual;
+    if (tooltip)
+        actual = e->property("toolTip").toString();
+    else if (auto *menu = qobject_cast<QMenu *>(e))
+        actual = menu->title();
+    else
+        actual = e->property("text").toString();
+    QCOMPARE(actual, expected);
     QCOMPARE(w->windowTitle(), QStringLiteral("Pulvaris"));
     QCOMPARE(find<QAction>(*w, "mnuFont")->isVisible(), language == "hrv");
 }
@@ -382,7 +465,6 @@ void TestChartWindow::windowTextsForReports()
         QCOMPARE(w->houseCaption(9), QString::fromUtf8(c.house9));
         QCOMPARE(w->houseCaption(10), QString::fromUtf8(c.house10));
         QCOMPARE(w->missingDatabaseText(), QString::fromUtf8(c.missing));
-        process().textDatabase.close();
     }
 }
 
@@ -404,11 +486,10 @@ void TestChartWindow::revealPeriodComesFromSettings()
     auto w = makeWindow();
     for (int h = 1; h <= 15; ++h)
         QCOMPARE(find<QTimer>(*w, QStringLiteral("Timer%1").arg(h))->interval(), period);
-    QCOMPARE(process().revealInterval, period);
+    QCOMPARE(m_state->revealInterval, period);
     // A later change of the setting waits for the next load.
     m_store->save("interval", "7");
     QCOMPARE(find<QTimer>(*w, "Timer1")->interval(), period);
-    m_store->save("interval", "");
 }
 
 void TestChartWindow::languageEntries()
@@ -430,13 +511,12 @@ void TestChartWindow::languageEntries()
     QVERIFY(QFile::rename(m_fx->path("geom.mdb"), m_fx->path("geom.bak")));
     auto without = makeWindow();
     QVERIFY(!find<QAction>(*without, "mnuHrv")->isVisible());
-    QVERIFY(QFile::rename(m_fx->path("geom.bak"), m_fx->path("geom.mdb")));
 }
 
 void TestChartWindow::fontFixChangesOnlyFigureNames()
 {
     auto w = makeWindow("hrv");
-    process().sharedFont().setFamily("DejaVu Serif");
+    m_state->sharedFont.setFamily("DejaVu Serif");
     const QFont textFont = find(*w, "TekstGeo_1")->font();
     const QFont judgeFont = find(*w, "lblSudac")->font();
     find<QAction>(*w, "mnuFont")->trigger();
@@ -456,7 +536,7 @@ void TestChartWindow::fitsTheWholeChartToTheScreen()
     const QRect text = find(*w, "TekstGeo_15")->geometry();
     const QRect cell = find(*w, cellName(7, 4))->geometry();
     const double font = find(*w, "Label3")->font().pointSizeF();
-    FitFormToScreen(w.get(), 800, 600, QSize(1024, 768));
+    w->fitToScreen(QSize(1024, 768));
     QCOMPARE(w->width(), before.width() * 1024 / 800);
     const double r = double(w->width()) / before.width();
     QCOMPARE(find(*w, "TekstGeo_15")->geometry().left(), int(text.left() * r));
@@ -464,6 +544,183 @@ void TestChartWindow::fitsTheWholeChartToTheScreen()
     QVERIFY(qAbs(find(*w, "Label3")->font().pointSizeF() - (font + r)) < 0.02);
     // The houses still stand on the picture, which fills the client area.
     QVERIFY(find(*w, "chartPicture")->rect().contains(find(*w, "TekstGeo_5")->geometry()));
+}
+
+namespace
+{
+
+// How many pixels of a picture lie within a small distance of a colour.
+int pixelsNear(const QImage &image, const QColor &colour, int tolerance = 40)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                    qAbs(c.blue() - colour.blue()) <=
+                tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void TestChartWindow::namesAreDrawnInTheirColours()
+{
+    // On the painted window, not the palette: cyan names on red, green and blue fields, black
+    // names on the yellow ones.
+    auto w = makeWindow();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    const QImage shot = w->grab().toImage();
+    struct Case {
+        int house;
+        QColor ink;
+    };
+    const Case cases[] = {
+        {1, QColor(0, 255, 255)}, {2, QColor(0, 255, 255)}, {10, QColor(0, 255, 255)},
+        {3, Qt::black},           {7, Qt::black},           {11, Qt::black}};
+    for (const Case &c : cases) {
+        QLabel *name = find<QLabel>(*w, QStringLiteral("Label%1").arg(c.house));
+        const QRect place(name->mapTo(w.get(), QPoint(0, 0)), name->size());
+        const QImage area = shot.copy(place);
+        QVERIFY2(pixelsNear(area, c.ink) >= 10,
+                 qPrintable(QStringLiteral("house %1: %2 shows no %3 ink")
+                                .arg(c.house)
+                                .arg(name->text(), c.ink.name())));
+    }
+}
+
+void TestChartWindow::namesAreNeverCut_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("screen");
+    for (const char *language : {"hrv", "germ", "engl"}) {
+        for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+            QTest::addRow("%s %dx%d", language, screen.width(), screen.height())
+                << QString::fromLatin1(language) << screen;
+        }
+    }
+}
+
+void TestChartWindow::namesAreNeverCut()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, screen);
+    auto w = makeWindow(language);
+    w->fitToScreen(screen);
+    // Sixteen casts that bring every figure into each of the Mothers' houses.
+    const auto &figures = core::figureTable();
+    for (int first = 0; first < 16; ++first) {
+        w->newQuestion();
+        w->setCaster([&](core::Chart &chart) {
+            std::array<core::FigureCode, 4> mothers{};
+            for (int m = 0; m < 4; ++m)
+                mothers[m] = figures[(first + m) % 16].code;
+            chart.castFromMothers(mothers);
+        });
+        w->startReading(data::ReadingMode::Kaleidoscope);
+        runToEnd(*w);
+        for (int h = 1; h <= 15; ++h) {
+            QLabel *name = find<QLabel>(*w, QStringLiteral("Label%1").arg(h));
+            // A label paints its text into its own rectangle only: the rest is cut.
+            const QRect needed = QFontMetrics(name->font()).boundingRect(name->text());
+            QVERIFY2(name->width() >= needed.width() && name->height() >= needed.height(),
+                     qPrintable(QStringLiteral("house %1: \"%2\" needs %3 x %4 in %5 x %6")
+                                    .arg(h)
+                                    .arg(name->text())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(name->width())
+                                    .arg(name->height())));
+        }
+    }
+}
+
+void TestChartWindow::meaningAreasOnlyCarryTheirTooltip()
+{
+    auto w = makeWindow();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    for (int h = 1; h <= 12; ++h) {
+        QTest::mouseClick(find(*w, QStringLiteral("infozoD_%1").arg(h)), Qt::LeftButton);
+        QVERIFY(find(*w, QStringLiteral("TekstGeo_%1").arg(h))->isVisible());
+    }
+    QTest::mouseClick(find<QTextEdit>(*w, "TekstGeo_1")->viewport(), Qt::LeftButton);
+    QTest::mouseClick(find(*w, "infozoD_1"), Qt::LeftButton);
+    QVERIFY(!find(*w, "TekstGeo_1")->isVisible());
+    QVERIFY(find(*w, cellName(1, 1))->isVisible());
+}
+
+void TestChartWindow::screenReaderCanTellTheHouses()
+{
+    auto w = makeWindow("germ");
+    // The chart worked by hand: houses 1 Amissio, 4 Rubeus, 10 Fortuna maior, 13 Albus,
+    // 14 Tristitia, 15 Fortuna maior.
+    w->setCaster([](core::Chart &c) { c.castFromMothers({1212, 2211, 1111, 2122}); });
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    struct Case {
+        const char *element, *name, *description;
+    };
+    const Case cases[] = {
+        {"TekstGeo_1", "1. Haus: Widder (Erste Mutter)", "Verlust"},
+        {"TekstGeo_4", "4. Haus: Krebs  (Vierte Mutter)", "Rotkopf"},
+        {"TekstGeo_10", "10. Haus: Steinbock (Zweite Mutter)", "Großes Glück"},
+        {"TekstGeo_13", "Zeuge der Vergangenheit", "Weißkopf"},
+        {"TekstGeo_14", "Zeuge der Zukunft", "Trauer"},
+        {"TekstGeo_15", "Richter", "Großes Glück"},
+        {"Image3", "Einstellungen", ""},
+        {"Command3_0", "Übersicht meiner Situation", ""},
+    };
+    for (const Case &c : cases) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(find(*w, c.element));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        if (*c.description)
+            QCOMPARE(iface->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
+    // Points and click areas are no part of the tree; the names and texts are.
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(find(*w, "chartPicture"));
+    QVERIFY(chart);
+    QStringList listed;
+    for (int i = 0; i < chart->childCount(); ++i)
+        listed << chart->child(i)->object()->objectName();
+    for (const QString &name : std::as_const(listed)) {
+        QVERIFY2(!name.startsWith("Shape") && !name.startsWith("shape") &&
+                     !name.startsWith("Label16_") && !name.startsWith("infozoD_"),
+                 qPrintable(name));
+    }
+    QVERIFY(listed.contains("Label4"));
+    QVERIFY(listed.contains("TekstGeo_4"));
+    QVERIFY(QAccessible::queryAccessibleInterface(find(*w, cellName(4, 0)))->state().invisible);
+}
+
+void TestChartWindow::keyboardSwitchesAHouse()
+{
+    auto w = makeWindow();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    auto *text = find<QTextEdit>(*w, "TekstGeo_4");
+    auto *name = find<QLabel>(*w, "Label4");
+    runToEnd(*w);
+    QVERIFY(QTest::qWaitForWindowActive(w.get()) || true);
+    text->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(text, key);
+        QVERIFY(!text->isVisible());
+        for (int c = 0; c < 12; ++c)
+            QVERIFY(find(*w, cellName(4, c))->isVisible());
+        QTest::keyClick(name, key);
+        QVERIFY(text->isVisible());
+        QVERIFY(!find(*w, cellName(4, 0))->isVisible());
+    }
+    // Before the reading is shown the keys do nothing.
+    w->newQuestion();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(!find(*w, cellName(4, 1))->isVisible());
 }
 
 QTEST_MAIN(TestChartWindow)

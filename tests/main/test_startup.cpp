@@ -38,6 +38,9 @@ private:
 
     std::unique_ptr<DbFixture> m_fx;
     std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<ProcessState> m_state;
+    // These tests never open the machine's sound device.
+    const MusicOutput m_noSound{QStringLiteral("no-such-driver"), {}};
 };
 
 void TestStartup::initTestCase()
@@ -51,26 +54,29 @@ void TestStartup::init()
     QVERIFY(m_fx->write("geom.mdb", "hrv"));
     QVERIFY(m_fx->write("engl.mdb", "engl"));
     m_store = std::make_unique<SettingsStore>(m_fx->path("user.ini"));
+    m_state = std::make_unique<ProcessState>(m_fx->folder());
     MessageBox::clearShownTexts();
 }
 
 void TestStartup::cleanup()
 {
-    process().textDatabase.close();
+    m_state.reset();
+    m_store.reset();
+    m_fx.reset();
 }
 
 void TestStartup::firstRunOnEmptyStore()
 {
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     QCOMPARE(m_store->get("jezik"), QStringLiteral("engl"));
     QCOMPARE(m_store->get("pfad"), m_fx->folder());
     QVERIFY(m_store->get("boja").isEmpty());
     QVERIFY(m_store->get("interval").isEmpty());
-    QCOMPARE(process().currentLanguage, QStringLiteral("engl"));
-    QCOMPARE(process().figureColour, QColor(128, 255, 255));
+    QCOMPARE(m_state->currentLanguage, QStringLiteral("engl"));
+    QCOMPARE(m_state->figureColour(), QColor(128, 255, 255));
     QVERIFY(startup.intro()->isVisible());
-    QCOMPARE(process().textDatabase.fileName(), m_fx->path("engl.mdb"));
+    QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("engl.mdb"));
     handOver(startup);
     ChartWindow *w = startup.chartWindow();
     QVERIFY(w->isVisible());
@@ -82,7 +88,7 @@ void TestStartup::firstRunOnEmptyStore()
 
 void TestStartup::handOverShowsTheChartWindowOnce()
 {
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     handOver(startup);
     ChartWindow *first = startup.chartWindow();
@@ -92,7 +98,7 @@ void TestStartup::handOverShowsTheChartWindowOnce()
 
 void TestStartup::languageChangeWithMissingDatabase()
 {
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     handOver(startup);
     QPointer<ChartWindow> w = startup.chartWindow();
@@ -101,7 +107,7 @@ void TestStartup::languageChangeWithMissingDatabase()
     QCOMPARE(MessageBox::shownTexts(),
              QStringList{"I cannot find the database for this language!"});
     QCOMPARE(m_store->get("jezik"), QStringLiteral("engl"));
-    QCOMPARE(process().currentLanguage, QStringLiteral("engl"));
+    QCOMPARE(m_state->currentLanguage, QStringLiteral("engl"));
     QVERIFY(w);
     QCOMPARE(startup.chartWindow(), w.data());
 }
@@ -109,7 +115,7 @@ void TestStartup::languageChangeWithMissingDatabase()
 void TestStartup::languageChangeRestartsInTheNewLanguage()
 {
     QVERIFY(m_fx->write("germ.mdb", "germ"));
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     handOver(startup);
     QPointer<ChartWindow> old = startup.chartWindow();
@@ -118,10 +124,10 @@ void TestStartup::languageChangeRestartsInTheNewLanguage()
     QTRY_VERIFY(!old);
     QVERIFY(!oldIntro);
     QCOMPARE(m_store->get("jezik"), QStringLiteral("germ"));
-    QCOMPARE(process().currentLanguage, QStringLiteral("germ"));
+    QCOMPARE(m_state->currentLanguage, QStringLiteral("germ"));
     QVERIFY(startup.intro() && startup.intro()->isVisible());
     QVERIFY(!startup.chartWindow());
-    QCOMPARE(process().textDatabase.fileName(), m_fx->path("germ.mdb"));
+    QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
     handOver(startup);
     QCOMPARE(startup.chartWindow()->findChild<QPushButton *>("Command3_0")->text(),
              QStringLiteral("Übersicht meiner Situation"));
@@ -137,10 +143,10 @@ void TestStartup::damagedDatabaseFallsBackSilently()
 {
     QVERIFY(m_fx->writeBytes("germ.mdb", QByteArray(4096, 'x')));
     m_store->save("jezik", "germ");
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     QVERIFY(MessageBox::shownTexts().isEmpty());
-    QCOMPARE(process().textDatabase.fileName(), m_fx->path("geom.mdb"));
+    QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("geom.mdb"));
     handOver(startup);
     ChartWindow *w = startup.chartWindow();
     QCOMPARE(w->findChild<QAction *>("mnGeom")->text(), QStringLiteral("Neue Frage"));
@@ -153,7 +159,7 @@ void TestStartup::noDatabaseAtAllIsSaidClearly()
 {
     QVERIFY(QFile::remove(m_fx->path("geom.mdb")));
     QVERIFY(QFile::remove(m_fx->path("engl.mdb")));
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(!startup.run());
     QVERIFY(!startup.intro());
     QCOMPARE(MessageBox::shownTexts().size(), 1);
@@ -165,7 +171,7 @@ void TestStartup::noDatabaseAtAllIsSaidClearly()
 
 void TestStartup::exitClosesEverything()
 {
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     handOver(startup);
     QSignalSpy finished(&startup, &Startup::finished);
@@ -174,18 +180,18 @@ void TestStartup::exitClosesEverything()
     QCOMPARE(finished.first().first().toInt(), 0);
     QVERIFY(!startup.intro());
     QVERIFY(!startup.chartWindow());
-    QVERIFY(!process().textDatabase.isOpen());
+    QVERIFY(!m_state->textDatabase.isOpen());
 }
 
 void TestStartup::closingTheChartWindowUnloadsTheIntro()
 {
-    Startup startup(*m_store, m_fx->folder());
+    Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(startup.run());
     handOver(startup);
     startup.chartWindow()->close();
     QVERIFY(!startup.intro());
     // The database stays open until the program ends.
-    QVERIFY(process().textDatabase.isOpen());
+    QVERIFY(m_state->textDatabase.isOpen());
 }
 
 QTEST_MAIN(TestStartup)

@@ -2,26 +2,20 @@
 
 #include "chart.h"
 #include "figure.h"
-#include "processstate.h"
+#include "randomsource.h"
 #include "settingsstore.h"
 #include "startupsettings.h"
 #include "textdatabase.h"
 
+#include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace
 {
-
-const QString Usage = QStringLiteral(
-    "Usage: pulvaris-cast [--mothers C1,C2,C3,C4] [--reading kaleidoscope|business|affirmations]\n"
-    "                     [--lang hrv|engl|germ] [--json]\n"
-    "Casts a geomantic chart and prints its fifteen houses in house order with their texts.\n"
-    "  --mothers  the four Mothers as figure codes (1111 to 2222) instead of a random cast\n"
-    "  --reading  which reading's texts to print (default: kaleidoscope)\n"
-    "  --lang     language of names and texts (default: the program's stored language)\n"
-    "  --json     print one JSON object instead of text\n");
 
 struct Options {
     std::optional<std::array<core::FigureCode, 4>> mothers;
@@ -29,7 +23,6 @@ struct Options {
     QString readingName = QStringLiteral("kaleidoscope");
     QString language;
     bool json = false;
-    bool help = false;
 };
 
 struct House {
@@ -37,6 +30,12 @@ struct House {
     QString position;
     int code;
     QString text;
+};
+
+// What the command asked for, and what it got: the language whose texts were printed.
+struct Languages {
+    QString requested;
+    QString served;
 };
 
 CastRun usageError(const QString &message)
@@ -55,57 +54,21 @@ std::optional<data::ReadingMode> readingFromName(const QString &name)
     return std::nullopt;
 }
 
-// Returns an error message, empty when the arguments are good.
-QString parse(const QStringList &args, Options &o)
+QString parseMothers(const QString &value, Options &o)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        auto value = [&](QString &into) {
-            if (i + 1 >= args.size())
-                return false;
-            into = args[++i];
-            return true;
-        };
-        QString v;
-        if (arg == u"--help" || arg == u"-h") {
-            o.help = true;
-        } else if (arg == u"--json") {
-            o.json = true;
-        } else if (arg == u"--mothers") {
-            if (!value(v))
-                return QStringLiteral("--mothers needs four figure codes");
-            const QStringList parts = v.split(QLatin1Char(','));
-            if (parts.size() != 4)
-                return QStringLiteral("--mothers needs exactly four figure codes, not %1")
-                    .arg(parts.size());
-            std::array<core::FigureCode, 4> codes{};
-            for (int m = 0; m < 4; ++m) {
-                bool ok = false;
-                const int code = parts[m].trimmed().toInt(&ok);
-                if (!ok || !core::isValidCode(code))
-                    return QStringLiteral("'%1' is not one of the sixteen figure codes")
-                        .arg(parts[m]);
-                codes[m] = static_cast<core::FigureCode>(code);
-            }
-            o.mothers = codes;
-        } else if (arg == u"--reading") {
-            if (!value(v))
-                return QStringLiteral("--reading needs a value");
-            const auto mode = readingFromName(v);
-            if (!mode)
-                return QStringLiteral("unknown reading '%1'").arg(v);
-            o.reading = *mode;
-            o.readingName = v;
-        } else if (arg == u"--lang") {
-            if (!value(v))
-                return QStringLiteral("--lang needs a value");
-            if (!core::languageFromCode(v))
-                return QStringLiteral("unknown language '%1'").arg(v);
-            o.language = v;
-        } else {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        }
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return QStringLiteral("--mothers needs exactly four figure codes, not %1")
+            .arg(parts.size());
+    std::array<core::FigureCode, 4> codes{};
+    for (int m = 0; m < 4; ++m) {
+        bool ok = false;
+        const int code = parts[m].trimmed().toInt(&ok);
+        if (!ok || !core::isValidCode(code))
+            return QStringLiteral("'%1' is not one of the sixteen figure codes").arg(parts[m]);
+        codes[m] = static_cast<core::FigureCode>(code);
     }
+    o.mothers = codes;
     return {};
 }
 
@@ -127,7 +90,8 @@ QString renderText(const QList<House> &houses, core::Language language)
     return out;
 }
 
-QString renderJson(const QList<House> &houses, const Options &o, core::Language language)
+QString renderJson(const QList<House> &houses, const Options &o, const Languages &languages,
+                   core::Language names)
 {
     QJsonArray list;
     for (const House &h : houses) {
@@ -135,42 +99,96 @@ QString renderJson(const QList<House> &houses, const Options &o, core::Language 
                                 {"position", h.position},
                                 {"code", h.code},
                                 {"latin", core::latinName(h.code)},
-                                {"name", core::displayName(h.code, language)},
+                                {"name", core::displayName(h.code, names)},
                                 {"figure", core::figureText(h.code)},
                                 {"text", h.text}});
     }
-    const QJsonObject root{{"reading", o.readingName}, {"lang", o.language}, {"houses", list}};
+    const QJsonObject root{{"reading", o.readingName},
+                           {"lang", languages.served},
+                           {"requested", languages.requested},
+                           {"houses", list}};
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 } // namespace
 
-CastRun runCast(const QStringList &arguments, const QString &appFolder)
+CastRun runCast(const QStringList &arguments, const QString &appFolder, const SettingsStore &store)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Casts a geomantic chart and prints its fifteen houses in house order with their texts."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    const QCommandLineOption mothers(
+        QStringLiteral("mothers"),
+        QStringLiteral("The four Mothers as figure codes (1111 to 2222) instead of a random cast."),
+        QStringLiteral("C1,C2,C3,C4"));
+    const QCommandLineOption reading(
+        QStringLiteral("reading"),
+        QStringLiteral("Which reading's texts to print: kaleidoscope (default), business or "
+                       "affirmations."),
+        QStringLiteral("reading"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Language of names and texts: hrv, engl or germ (default: the program's "
+                       "stored language)."),
+        QStringLiteral("language"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Prints one JSON object instead of text."));
+    parser.addOptions({help, mothers, reading, lang, json});
+    if (!parser.parse(QStringList{QStringLiteral("pulvaris-cast")} + arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        return CastRun{0, parser.helpText(), {}};
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
     Options o;
-    if (const QString error = parse(arguments, o); !error.isEmpty())
-        return usageError(error);
-    if (o.help)
-        return CastRun{0, Usage, {}};
-    if (o.language.isEmpty()) {
-        SettingsStore store;
+    o.json = parser.isSet(json);
+    if (parser.isSet(mothers)) {
+        if (const QString error = parseMothers(parser.value(mothers), o); !error.isEmpty())
+            return usageError(error);
+    }
+    if (parser.isSet(reading)) {
+        const auto mode = readingFromName(parser.value(reading));
+        if (!mode)
+            return usageError(QStringLiteral("unknown reading '%1'").arg(parser.value(reading)));
+        o.reading = *mode;
+        o.readingName = parser.value(reading);
+    }
+    if (parser.isSet(lang)) {
+        if (!core::languageFromCode(parser.value(lang)))
+            return usageError(QStringLiteral("unknown language '%1'").arg(parser.value(lang)));
+        o.language = parser.value(lang);
+    } else {
         o.language = StartupSettings::languageFromText(store.get(SettingsKey::Language));
     }
     const core::Language language = *core::languageFromCode(o.language);
 
-    ProcessState &state = process();
-    if (o.mothers)
-        state.chart.castFromMothers(*o.mothers);
-    else
-        state.chart.cast(state.random);
+    core::Chart chart;
+    if (o.mothers) {
+        chart.castFromMothers(*o.mothers);
+    } else {
+        core::RandomSource random;
+        chart.cast(random);
+    }
 
-    data::TextDatabase &db = state.textDatabase;
+    data::TextDatabase db;
     const data::OpenResult opened =
         db.open(appFolder, o.language, data::readDatabasePassword(appFolder));
     if (!opened.ok)
         return CastRun{1, {}, opened.message() + QLatin1Char('\n')};
+    const Languages languages{o.language, data::languageOfDatabaseFile(opened.file)};
+    QString notice;
+    if (opened.fellBack()) {
+        const data::OpenAttempt &failed = opened.failures.first();
+        notice = QStringLiteral("pulvaris-cast: %1 cannot be opened (%2); the texts are those of "
+                                "%3 (%4)\n")
+                     .arg(failed.file, failed.error, opened.file, languages.served);
+    }
 
-    const auto codes = state.chart.houseCodes();
+    const auto codes = chart.houseCodes();
     QList<House> houses;
     for (int house = 1; house <= core::HouseCount; ++house) {
         const int code = codes[house - 1];
@@ -179,5 +197,7 @@ CastRun runCast(const QStringList &arguments, const QString &appFolder)
         houses.append({house, core::positionName(core::positionOfHouse(house)), code, text});
     }
     db.close();
-    return CastRun{0, o.json ? renderJson(houses, o, language) : renderText(houses, language), {}};
+    return CastRun{
+        0, o.json ? renderJson(houses, o, languages, language) : renderText(houses, language),
+        notice};
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class SettingsStore;
+
 struct CastRun {
     int status = 0;
     QString output;
@@ -10,5 +12,6 @@ struct CastRun {
 };
 
 // The whole command: parses the arguments, casts, opens the database of the application
-// folder and renders the chart. Status 2 for bad arguments, 1 when no database opens.
-CastRun runCast(const QStringList &arguments, const QString &appFolder);
+// folder and renders the chart. The stored language is read from the given settings when
+// --lang is not given. Status 2 for bad arguments, 1 when no database opens.
+CastRun runCast(const QStringList &arguments, const QString &appFolder, const SettingsStore &store);

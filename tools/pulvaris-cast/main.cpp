@@ -1,5 +1,6 @@
 // Casts a chart and prints its fifteen houses with their texts, for terminals and scripts.
 #include "castreport.h"
+#include "settingsstore.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -7,11 +8,12 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
+    QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    const SettingsStore store;
+    const CastRun run = runCast(args, QCoreApplication::applicationDirPath(), store);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const CastRun run = runCast(args, QCoreApplication::applicationDirPath());
     out << run.output;
     err << run.error;
     return run.status;

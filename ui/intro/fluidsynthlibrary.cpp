@@ -1,5 +1,7 @@
 #include "fluidsynthlibrary.h"
 
+#include "introlog.h"
+
 #include <QLibrary>
 
 namespace
@@ -19,8 +21,11 @@ const FluidSynthLibrary *FluidSynthLibrary::get()
     static const FluidSynthLibrary *const loaded = []() -> const FluidSynthLibrary * {
         static QLibrary library(QStringLiteral("fluidsynth"), 3);
         static FluidSynthLibrary api{};
-        if (!library.load())
+        if (!library.load()) {
+            qCWarning(lcMusic).noquote()
+                << "no music: cannot load FluidSynth:" << library.errorString();
             return nullptr;
+        }
         FluidSynthLibrary &f = api;
         const bool all =
             resolve(library, "new_fluid_settings", f.new_fluid_settings) &&
@@ -39,6 +44,9 @@ const FluidSynthLibrary *FluidSynthLibrary::get()
             resolve(library, "fluid_player_stop", f.fluid_player_stop) &&
             resolve(library, "fluid_player_get_status", f.fluid_player_get_status) &&
             resolve(library, "fluid_set_log_function", f.fluid_set_log_function);
+        if (!all)
+            qCWarning(lcMusic).noquote()
+                << "no music: FluidSynth lacks a function:" << library.errorString();
         return all ? &api : nullptr;
     }();
     return loaded;

@@ -1,10 +1,15 @@
 #include "introwindow.h"
 
+#include "accessibility.h"
+#include "introlog.h"
+#include "musicdevice.h"
 #include "processstate.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,9 +71,9 @@ const char *const VariantFiles[IntroAnimation::VariantCount] = {
 const char *const FirstTune = "carmina.mid";
 const char *const SecondTune = "carmina2.mid";
 
-QString tunePath(const char *name)
+QString tunePath(const QString &appFolder, const char *name)
 {
-    return QDir(process().appFolder).filePath(QLatin1String(name));
+    return QDir(appFolder).filePath(QLatin1String(name));
 }
 
 QRect dotRect(int dot)
@@ -83,6 +88,38 @@ QRect coverRect(int cell)
 {
     const int row = cell / 3;
     return unitRect(CoverLefts.at(cell % 3), CoverTops.at(row), CoverWidth, CoverHeights.at(row));
+}
+
+constexpr int SkipCover = 4;
+const char *const SkipCoverProperty = "pulvarisSkipCover";
+
+// The skip cover is announced as a button that skips the intro when pressed.
+class SkipCoverInterface : public QAccessibleWidget
+{
+public:
+    explicit SkipCoverInterface(QWidget *cover)
+        : QAccessibleWidget(cover, QAccessible::Button, cover->accessibleName())
+    {
+        addControllingSignal(QStringLiteral("destroyed()"));
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            QMetaObject::invokeMethod(widget()->window(), "skip");
+    }
+};
+
+QAccessibleInterface *skipCoverFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && widget->property(SkipCoverProperty).toBool() ? new SkipCoverInterface(widget)
+                                                                  : nullptr;
+}
+
+void installSkipCoverFactory()
+{
+    QAccessible::installFactory(skipCoverFactory);
 }
 
 // One dot of the ring (Shape1).
@@ -142,13 +179,15 @@ private:
     QPixmap m_cache;
 };
 
-IntroWindow::IntroWindow(QWidget *parent) : IntroWindow(IntroPeriods{}, {}, parent) {}
+Q_LOGGING_CATEGORY(lcIntro, "pulvaris.intro")
 
-IntroWindow::IntroWindow(const IntroPeriods &periods, const MusicDevice::Output &music,
+IntroWindow::IntroWindow(ProcessState &state, const IntroPeriods &periods, const MusicOutput &music,
                          QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_state(state)
 {
     initIntroResources();
+    static const bool factoryInstalled = (installSkipCoverFactory(), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("anima"));
     setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
     QPalette colours = palette();
@@ -166,6 +205,7 @@ IntroWindow::IntroWindow(const IntroPeriods &periods, const MusicDevice::Output 
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setGeometry(unitRect(PictureLeft, PictureTop, PictureWidth, PictureHeight));
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hideFromAccessibility(m_picture);
 
     for (int cell = 0; cell < core::CellCount; ++cell) {
         auto *cover = new QLabel(this);
@@ -174,14 +214,25 @@ IntroWindow::IntroWindow(const IntroPeriods &periods, const MusicDevice::Output 
         cover->setAutoFillBackground(true); // the palette's dark blue, inherited
         m_covers[cell] = cover;
     }
-    // Not translated: the same words in every language.
-    m_covers[4]->setToolTip(QStringLiteral("Click here to skip!"));
+    // Not translated: the same words in every language. The one square that says it can be
+    // clicked is what a screen reader announces, as a button; Escape, Enter and Space skip too.
+    for (int cell = 0; cell < core::CellCount; ++cell) {
+        if (cell != SkipCover)
+            hideFromAccessibility(m_covers[cell]);
+    }
+    QLabel *skipCover = m_covers[SkipCover];
+    skipCover->setProperty(SkipCoverProperty, true);
+    skipCover->setToolTip(QStringLiteral("Click here to skip!"));
+    skipCover->setAccessibleName(skipCover->toolTip());
+    setAccessibleName(QStringLiteral("Pulvaris"));
+    setFocusPolicy(Qt::StrongFocus);
 
     for (int dot = 0; dot < IntroAnimation::DotCount; ++dot) {
         auto *shape = new RingDot(this);
         shape->setObjectName(QStringLiteral("Shape1_%1").arg(dot));
         shape->setGeometry(dotRect(dot));
         shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        hideFromAccessibility(shape);
         m_dots[dot] = shape;
     }
 
@@ -225,7 +276,7 @@ void IntroWindow::buildTimers(const IntroPeriods &periods)
 
 data::OpenResult IntroWindow::load()
 {
-    ProcessState &state = process();
+    ProcessState &state = m_state;
     state.random.reseed();
     const int introFigure = state.random.below(IntroAnimation::IntroFigureCount) + 1;
     const int variant = state.random.below(IntroAnimation::VariantCount);
@@ -234,7 +285,7 @@ data::OpenResult IntroWindow::load()
     runAnimationTimers();
     m_timers[MusicSecond]->start();
 
-    m_music->open(tunePath(FirstTune));
+    m_music->open(tunePath(state.appFolder(), FirstTune));
     m_timers[Play]->start();
 
     return state.openTextDatabase();
@@ -306,11 +357,11 @@ void IntroWindow::playTick()
 
 void IntroWindow::musicSecondTick()
 {
-    int &seconds = process().musicSeconds;
+    int &seconds = m_state.musicSeconds;
     ++seconds;
     if (seconds > SecondTuneAfter) {
         m_music->close();
-        m_music->open(tunePath(SecondTune));
+        m_music->open(tunePath(m_state.appFolder(), SecondTune));
         m_music->play();
         m_timers[MusicSecond]->stop();
     }
@@ -336,6 +387,21 @@ void IntroWindow::mousePressEvent(QMouseEvent *event)
     // Covers, picture and ring all leave their clicks to the window.
     event->accept();
     skip();
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        skip();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void IntroWindow::closeEvent(QCloseEvent *event)

@@ -1,15 +1,20 @@
 #include "musicdevice.h"
 
+#include "fluidsynthlibrary.h"
+#include "introlog.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLibrary>
 #include <QPromise>
 #include <QThreadPool>
 
-#include "fluidsynthlibrary.h"
-
-#include <QFile>
-
+#include <cstdarg>
+#include <cstdio>
 #include <vector>
+
+Q_LOGGING_CATEGORY(lcMusic, "pulvaris.music")
 
 // Everything FluidSynth needs for sound. Players are only ever stopped while the audio
 // thread runs and are deleted here after the driver is gone, so that no player is freed
@@ -43,15 +48,51 @@ namespace
 
 using EnginePromise = QPromise<std::shared_ptr<MusicDevice::Engine>>;
 
-// Music is passed over silently: FluidSynth's own messages would only clutter the console.
-void silenceFluidSynth(const FluidSynthLibrary &fs)
+// FluidSynth's own messages go into the music category instead of the terminal.
+void logFluidSynth(int level, const char *message, void *)
 {
-    static const bool silenced = [&fs] {
+    if (level <= FLUID_ERR)
+        qCWarning(lcMusic).noquote() << "FluidSynth:" << message;
+    else if (level == FLUID_WARN)
+        qCInfo(lcMusic).noquote() << "FluidSynth:" << message;
+    else
+        qCDebug(lcMusic).noquote() << "FluidSynth:" << message;
+}
+
+// The sound library's complaints while it looks for a device ("Unknown PCM default", a screen
+// of them on a machine without sound) are kept for the debug log; the last one says why.
+QString &lastAudioLibraryMessage()
+{
+    static thread_local QString message;
+    return message;
+}
+
+extern "C" void logAudioLibrary(const char *file, int line, const char *function, int error,
+                                const char *format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    lastAudioLibraryMessage() = QString::fromLocal8Bit(text);
+    qCDebug(lcMusic).noquote() << "ALSA:" << file << line << function << error << text;
+}
+
+void routeLibraryMessages(const FluidSynthLibrary &fs)
+{
+    static const bool routed = [&fs] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fs.fluid_set_log_function(level, nullptr, nullptr);
+            fs.fluid_set_log_function(level, logFluidSynth, nullptr);
+        using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+        using SetHandler = int (*)(Handler);
+        // Loaded with FluidSynth already; without it there is nothing to route.
+        QLibrary alsa(QStringLiteral("asound"), 2);
+        if (auto set = reinterpret_cast<SetHandler>(alsa.resolve("snd_lib_error_set_handler")))
+            set(logAudioLibrary);
         return true;
     }();
-    (void)silenced;
+    (void)routed;
 }
 
 // A standard MIDI file begins with the chunk "MThd".
@@ -69,12 +110,14 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
     const FluidSynthLibrary *fs = FluidSynthLibrary::get();
     if (!fs)
         return {};
-    silenceFluidSynth(*fs);
+    routeLibraryMessages(*fs);
     auto engine = std::make_shared<MusicDevice::Engine>();
     engine->fs = fs;
     engine->settings = fs->new_fluid_settings();
-    if (!engine->settings)
+    if (!engine->settings) {
+        qCWarning(lcMusic) << "no music: FluidSynth cannot make its settings";
         return {};
+    }
     if (!output.driver.isEmpty())
         fs->fluid_settings_setstr(engine->settings, "audio.driver",
                                   output.driver.toUtf8().constData());
@@ -82,15 +125,31 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
         fs->fluid_settings_setstr(engine->settings, "audio.file.name",
                                   QFile::encodeName(output.fileName).constData());
     engine->synth = fs->new_fluid_synth(engine->settings);
-    if (!engine->synth)
+    if (!engine->synth) {
+        qCWarning(lcMusic) << "no music: FluidSynth cannot make its synthesizer";
         return {};
+    }
     engine->driver = fs->new_fluid_audio_driver(engine->settings, engine->synth);
-    if (!engine->driver || promise.isCanceled())
+    if (!engine->driver) {
+        qCWarning(lcMusic).noquote()
+            << "no music: no sound device was found"
+            << (lastAudioLibraryMessage().isEmpty()
+                    ? QString()
+                    : QStringLiteral("(%1)").arg(lastAudioLibraryMessage()));
+        return {};
+    }
+    if (promise.isCanceled())
         return {};
     const QString font = MusicDevice::soundFontPath();
-    if (font.isEmpty() || fs->fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(),
-                                                 1) == FLUID_FAILED)
+    if (font.isEmpty()) {
+        qCWarning(lcMusic) << "no music: no General MIDI soundfont in /usr/share/sounds/sf2";
         return {};
+    }
+    if (fs->fluid_synth_sfload(engine->synth, QFile::encodeName(font).constData(), 1) ==
+        FLUID_FAILED) {
+        qCWarning(lcMusic) << "no music: FluidSynth cannot load the soundfont" << font;
+        return {};
+    }
     return engine;
 }
 
@@ -154,8 +213,14 @@ bool MusicDevice::isSounding() const
 bool MusicDevice::open(const QString &file)
 {
     release();
-    if (!QFileInfo(file).isFile() || !isMidiFile(file))
+    if (!QFileInfo(file).isFile()) {
+        qCWarning(lcMusic) << "no tune: the file" << file << "is missing";
         return false;
+    }
+    if (!isMidiFile(file)) {
+        qCWarning(lcMusic) << "no tune: the file" << file << "is not a MIDI file";
+        return false;
+    }
     m_file = file;
     emit opened(file);
     return true;
@@ -209,6 +274,7 @@ void MusicDevice::startPlayer()
     m_engine->players.push_back(player);
     if (fs->fluid_player_add(player, QFile::encodeName(m_file).constData()) != FLUID_OK ||
         fs->fluid_player_play(player) != FLUID_OK) {
+        qCWarning(lcMusic) << "FluidSynth cannot play" << m_file;
         fs->fluid_player_stop(player);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "musicoutput.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,12 +17,7 @@ class MusicDevice : public QObject
 {
     Q_OBJECT
 public:
-    // Where the sound goes: FluidSynth's default driver, or a named one ("file" writes what
-    // would be heard to fileName in real time).
-    struct Output {
-        QString driver;
-        QString fileName;
-    };
+    using Output = MusicOutput;
 
     explicit MusicDevice(QObject *parent = nullptr);
     explicit MusicDevice(const Output &output, QObject *parent = nullptr);

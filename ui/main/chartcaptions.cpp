@@ -1,9 +1,5 @@
 #include "chartcaptions.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QWidget>
-
 namespace ChartCaptions
 {
 
@@ -154,17 +150,6 @@ constexpr ElementCaption Elements[] = {
       "Secrets, difficulties, poisoning, fears, debth, restrictions, defeats, hospitals"}},
 };
 
-void setCaption(QObject *element, CaptionRole role, const QString &text)
-{
-    if (role == CaptionRole::ToolTip) {
-        element->setProperty("toolTip", text);
-    } else if (auto *menu = qobject_cast<QMenu *>(element)) {
-        menu->setTitle(text);
-    } else {
-        element->setProperty("text", text);
-    }
-}
-
 } // namespace
 
 const Localized HouseWord{"Kuća", "Haus", "House"};
@@ -194,16 +179,6 @@ const std::array<Localized, 12> HouseCaptions{{
 std::span<const ElementCaption> elements()
 {
     return Elements;
-}
-
-void apply(QWidget *window, core::Language language)
-{
-    for (const ElementCaption &caption : Elements) {
-        const QString name = QString::fromLatin1(caption.element);
-        QObject *element = window->findChild<QObject *>(name);
-        if (element)
-            setCaption(element, caption.role, caption.text.in(language));
-    }
 }
 
 } // namespace ChartCaptions

@@ -5,8 +5,6 @@
 #include <array>
 #include <span>
 
-class QWidget;
-
 // The captions of the chart window in the three languages.
 namespace ChartCaptions
 {
@@ -18,8 +16,5 @@ extern const Localized ReportPrompt;
 extern const Localized MissingDatabase;
 // Houses 1 to 12: sign and chart position, as the report heads them.
 extern const std::array<Localized, 12> HouseCaptions;
-
-// Sets every caption and tooltip of the table on the window's elements.
-void apply(QWidget *window, core::Language language);
 
 } // namespace ChartCaptions

@@ -1,5 +1,7 @@
 #include "chartlayout.h"
 
+#include "figure.h"
+
 #include <QPalette>
 
 namespace ChartLayout
@@ -10,7 +12,7 @@ namespace
 
 using C = LabelColour;
 
-const std::array<House, 15> Houses{{
+const std::array<House, core::HouseCount> Houses{{
     {{1665, 2025, 2385},
      {3240, 3600, 3960, 4320},
      px(1320, 4800, 1695, 255),
@@ -125,7 +127,8 @@ constexpr std::array<QRect, 12> MeaningAreas{
     px(3360, 1560, 495, 615),  px(240, 0, 735, 375),     px(2280, 1800, 495, 615),
 };
 
-const QColor Red(255, 0, 0), Green(51, 153, 102), Yellow(255, 255, 0), Blue(0, 0, 255);
+const QColor Red(255, 0, 0), Green(51, 153, 102), Yellow(255, 255, 0), Blue(0, 0, 255),
+    Grey(128, 128, 128);
 
 } // namespace
 
@@ -150,22 +153,6 @@ QRect meaningArea(int houseNumber)
     return MeaningAreas.at(houseNumber - 1);
 }
 
-QColor fieldColour(int houseNumber)
-{
-    if (houseNumber >= 1 && houseNumber <= 12) {
-        static const std::array<QColor, 4> cycle{Red, Green, Yellow, Blue};
-        return cycle[(houseNumber - 1) % 4];
-    }
-    switch (houseNumber) {
-    case 13:
-        return Qt::black;
-    case 14:
-        return QPalette().color(QPalette::Base);
-    default:
-        return QColor(128, 128, 128);
-    }
-}
-
 const std::vector<Field> &pictureFields()
 {
     static const std::vector<Field> fields{
@@ -181,11 +168,20 @@ const std::vector<Field> &pictureFields()
         {10, {{0.75, 0.25}, {0.25, 0.25}, {0.5, 0}}, Green},
         {11, {{0.5, 0}, {0, 0}, {0.25, 0.25}}, Yellow},
         {12, {{0, 0}, {0, 0.5}, {0.25, 0.25}}, Blue},
-        {15, {{0.25, 0.25}, {0.75, 0.25}, {0.75, 0.5}, {0.25, 0.5}}, QColor(127, 127, 127)},
+        {15, {{0.25, 0.25}, {0.75, 0.25}, {0.75, 0.5}, {0.25, 0.5}}, Grey},
         {13, {{0.25, 0.5}, {0.5, 0.5}, {0.5, 0.75}, {0.25, 0.75}}, Qt::black},
         {14, {{0.5, 0.5}, {0.75, 0.5}, {0.75, 0.75}, {0.5, 0.75}}, QColor()},
     };
     return fields;
+}
+
+QColor fieldColour(int houseNumber)
+{
+    for (const Field &field : pictureFields()) {
+        if (field.house == houseNumber)
+            return field.colour.isValid() ? field.colour : QPalette().color(QPalette::Base);
+    }
+    return {};
 }
 
 QString zodiacGlyph(int houseNumber)

@@ -1,15 +1,18 @@
 #include "chartwindow.h"
 
+#include "accessibility.h"
 #include "chartcaptions.h"
 #include "chartlayout.h"
 #include "chartpicture.h"
+#include "designfont.h"
+#include "mainlog.h"
+#include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "revealsequence.h"
 #include "screenfit.h"
 #include "settingsstore.h"
 #include "startupsettings.h"
-
-#include "messagebox.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,15 +24,17 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcMainWindow, "pulvaris.mainwindow")
 
 namespace
 {
 
 constexpr int RevealEndMs = 1000;
-constexpr std::array<int, 8> JudgeFigures{1111, 1122, 1212, 1221, 2112, 2121, 2211, 2222};
 
 QString cellsName(int house)
 {
@@ -38,13 +43,9 @@ QString cellsName(int house)
         .arg(house);
 }
 
-QFont designFont(bool bold = true)
+QFont designFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
+    return DesignFont::sans(8.25);
 }
 
 QColor labelColour(ChartLayout::LabelColour colour, const QPalette &palette)
@@ -71,48 +72,59 @@ QLabel *transparentLabel(QWidget *parent, const QString &name, QRect place)
     return label;
 }
 
+// The labels stand on the chart picture, whose background role would otherwise make them
+// draw in the palette's Text colour, black, whatever their WindowText says.
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+    widget->setForegroundRole(QPalette::WindowText);
+}
+
 // A caption over a centre house: bold, centred, hidden until its house is revealed.
-QLabel *centreCaption(QWidget *parent, const char *name, QRect place, const QString &designed)
+QLabel *centreCaption(QWidget *parent, const char *name, QRect place)
 {
     QLabel *label = transparentLabel(parent, QString::fromLatin1(name), place);
     label->setFont(designFont());
     label->setAlignment(Qt::AlignCenter);
-    label->setText(designed);
     label->hide();
     return label;
 }
 
-// Whether a language's database file stands in the application folder; it is not opened.
-bool databaseExists(const QString &fileName)
+bool isActivationKey(const QEvent *event)
 {
-    return QFile::exists(QDir(process().appFolder).filePath(fileName));
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 } // namespace
 
-ChartWindow::ChartWindow(QWidget *parent) : QMainWindow(parent)
+ChartWindow::ChartWindow(ProcessState &state, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_reveal(std::make_unique<RevealSequence>())
 {
     setObjectName(QStringLiteral("pjeskarija"));
     setWindowTitle(QStringLiteral("Pulvaris"));
     // A normal window with its taskbar entry, so that it can always be brought back by hand.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
-    m_caster = [](core::Chart &chart) { chart.cast(process().random); };
+    m_caster = [this](core::Chart &chart) { chart.cast(m_state.random); };
 
     buildMenu();
     m_picture = new ChartPicture(this);
     m_picture->setObjectName(QStringLiteral("chartPicture"));
     setCentralWidget(m_picture);
-    for (int h = 1; h <= HouseCount; ++h)
+    for (int h = 1; h <= core::HouseCount; ++h)
         buildHouse(h);
-    m_leftWitness = centreCaption(m_picture, "lijeviSvjedok", ChartLayout::LeftWitnessCaption,
-                                  QStringLiteral("Svjedok prošlosti"));
-    m_leftWitness->setStyleSheet(QStringLiteral("color: white"));
-    m_rightWitness = centreCaption(m_picture, "desnisvjedok", ChartLayout::RightWitnessCaption,
-                                   QStringLiteral("Svjedok budućnosti"));
-    m_judge =
-        centreCaption(m_picture, "lblSudac", ChartLayout::JudgeCaption, QStringLiteral("Sudac"));
+    m_leftWitness = centreCaption(m_picture, "lijeviSvjedok", ChartLayout::LeftWitnessCaption);
+    setTextColour(m_leftWitness, Qt::white);
+    m_rightWitness = centreCaption(m_picture, "desnisvjedok", ChartLayout::RightWitnessCaption);
+    m_judge = centreCaption(m_picture, "lblSudac", ChartLayout::JudgeCaption);
     buildControls();
+    // The designed captions are the Croatian ones.
+    applyCaptions(this, ChartCaptions::elements(), core::Language::Croatian);
 
     m_revealEnd = new QTimer(this);
     m_revealEnd->setObjectName(QStringLiteral("Timer16"));
@@ -125,49 +137,62 @@ ChartWindow::ChartWindow(QWidget *parent) : QMainWindow(parent)
     setFixedSize(ChartLayout::ClientSize + QSize(0, menuHeight));
 }
 
-ChartWindow::~ChartWindow()
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::unload()
 {
-    if (!m_unloaded)
-        emit unloading();
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    stopReveal();
+    emit unloading();
+}
+
+bool ChartWindow::revealRunning() const
+{
+    return m_reveal->running();
+}
+
+int ChartWindow::revealStep() const
+{
+    return m_reveal->step();
 }
 
 void ChartWindow::buildMenu()
 {
     QMenuBar *bar = menuBar();
-    auto add = [this](QWidget *owner, const char *name, const QString &designed) {
-        auto *action = new QAction(designed, this);
+    auto add = [this](QWidget *owner, const char *name) {
+        auto *action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         owner->addAction(action);
         return action;
     };
-    connect(add(bar, "mnGeom", QStringLiteral("Novo pitanje")), &QAction::triggered, this,
-            &ChartWindow::newQuestion);
+    connect(add(bar, "mnGeom"), &QAction::triggered, this, &ChartWindow::newQuestion);
     // Side windows come with their own windows; until then their entries stay disabled.
-    add(bar, "mnuview", QStringLiteral("Preglednik figura"))->setEnabled(false);
-    add(bar, "mnuviewdok", QStringLiteral("Preglednik tumacenja"))->setEnabled(false);
-    m_print = add(bar, "mnuTisk", QStringLiteral("Pohraniti / Tiskati"));
+    add(bar, "mnuview")->setEnabled(false);
+    add(bar, "mnuviewdok")->setEnabled(false);
+    m_print = add(bar, "mnuTisk");
     m_print->setEnabled(false);
 
-    auto *language = new QMenu(QStringLiteral("Promijeni jezik"), this);
+    auto *language = new QMenu(this);
     language->setObjectName(QStringLiteral("mnuJezik"));
     bar->addMenu(language);
-    connect(add(language, "mnuEngl", QStringLiteral("English")), &QAction::triggered, this,
+    connect(add(language, "mnuEngl"), &QAction::triggered, this,
             [this] { chooseLanguage(QStringLiteral("engl")); });
-    connect(add(language, "mnuGerm", QStringLiteral("Deutsch")), &QAction::triggered, this,
+    connect(add(language, "mnuGerm"), &QAction::triggered, this,
             [this] { chooseLanguage(QStringLiteral("germ")); });
-    m_croatian = add(language, "mnuHrv", QStringLiteral("Hrvatski"));
+    m_croatian = add(language, "mnuHrv");
     m_croatian->setVisible(false);
     connect(m_croatian, &QAction::triggered, this,
             [this] { chooseLanguage(QStringLiteral("hrv")); });
-    m_fontFix = add(language, "mnuFont", QStringLiteral("Problemi sa hrvatskimi fontovima"));
+    m_fontFix = add(language, "mnuFont");
     m_fontFix->setVisible(false);
     connect(m_fontFix, &QAction::triggered, this, &ChartWindow::useSharedFontForNames);
 
-    add(bar, "mnuSett", QStringLiteral("Postavke"))->setEnabled(false);
-    add(bar, "mnuHelp", QStringLiteral("Potpora"))->setEnabled(false);
-    add(bar, "mnuINfo", QStringLiteral("Info"))->setEnabled(false);
-    connect(add(bar, "mnuExit", QStringLiteral("Kraj")), &QAction::triggered, this,
-            &ChartWindow::exitRequested);
+    add(bar, "mnuSett")->setEnabled(false);
+    add(bar, "mnuHelp")->setEnabled(false);
+    add(bar, "mnuINfo")->setEnabled(false);
+    connect(add(bar, "mnuExit"), &QAction::triggered, this, &ChartWindow::exitRequested);
 }
 
 void ChartWindow::buildControls()
@@ -175,21 +200,18 @@ void ChartWindow::buildControls()
     struct Button {
         const char *name;
         QRect place;
-        const char *designed;
     };
     const Button buttons[] = {
-        {"Command1", ChartLayout::px(3360, 2085, 5295, 350),
-         "Postavljam pitanje i zavirujem u zmajevu spilju"},
-        {"Command3_0", ChartLayout::px(3360, 2565, 5295, 350),
-         "Kaleidoskop: trenutni pregled moje situacije"},
-        {"Command3_1", ChartLayout::px(3360, 3045, 5295, 350), "Okolica i poslovni aspekti"},
-        {"Command3_2", ChartLayout::px(3360, 3525, 5295, 350), "Afirmacije: iznova se radjam"},
+        {"Command1", ChartLayout::px(3360, 2085, 5295, 350)},
+        {"Command3_0", ChartLayout::px(3360, 2565, 5295, 350)},
+        {"Command3_1", ChartLayout::px(3360, 3045, 5295, 350)},
+        {"Command3_2", ChartLayout::px(3360, 3525, 5295, 350)},
     };
     const std::array<data::ReadingMode, 3> modes{data::ReadingMode::Kaleidoscope,
                                                  data::ReadingMode::Business,
                                                  data::ReadingMode::Affirmations};
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.designed), m_picture);
+        auto *button = new QPushButton(m_picture);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.place);
         button->setFont(designFont());
@@ -225,7 +247,7 @@ void ChartWindow::buildHouse(int number)
 {
     House &h = house(number);
     const ChartLayout::House &place = ChartLayout::house(number);
-    for (int c = 0; c < 12; ++c) {
+    for (int c = 0; c < core::CellCount; ++c) {
         auto *cell = new PointCell(m_picture);
         cell->setObjectName(QStringLiteral("%1_%2").arg(cellsName(number)).arg(c));
         cell->setGeometry(ChartLayout::cellRect(number, c));
@@ -235,33 +257,38 @@ void ChartWindow::buildHouse(int number)
     h.name->setFont(designFont());
     h.name->setAlignment(place.nameCentred ? Qt::AlignHCenter | Qt::AlignTop
                                            : Qt::AlignLeft | Qt::AlignTop);
-    QPalette namePalette = h.name->palette();
-    namePalette.setColor(QPalette::WindowText, labelColour(place.nameColour, palette()));
-    h.name->setPalette(namePalette);
-    h.name->setWordWrap(true);
+    setTextColour(h.name, labelColour(place.nameColour, palette()));
+    h.name->setProperty("house", number);
+    h.name->installEventFilter(this);
 
+    // The house's area takes the clicks that bring its text back; the figure's name label
+    // does the same from the keyboard.
     h.clickArea =
         transparentLabel(m_picture, QStringLiteral("Label16_%1").arg(number), place.click);
     h.clickArea->setProperty("house", number);
     h.clickArea->installEventFilter(this);
+    hideFromAccessibility(h.clickArea);
 
     if (number <= 12) {
+        // Only a tooltip: what the house stands for.
         QLabel *meaning = transparentLabel(m_picture, QStringLiteral("infozoD_%1").arg(number),
                                            ChartLayout::meaningArea(number));
-        meaning->setProperty("house", number);
-        meaning->installEventFilter(this);
+        hideFromAccessibility(meaning);
     }
 
     h.text = new QTextEdit(m_picture);
     h.text->setObjectName(QStringLiteral("TekstGeo_%1").arg(number));
     h.text->setGeometry(place.text);
     h.text->setReadOnly(true);
+    h.text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    h.text->setTabChangesFocus(true);
     h.text->setFont(designFont());
     h.text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     h.text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     h.text->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     h.text->setProperty("house", number);
     h.text->viewport()->setProperty("house", number);
+    h.text->installEventFilter(this);
     h.text->viewport()->installEventFilter(this);
     h.text->hide();
 
@@ -271,24 +298,31 @@ void ChartWindow::buildHouse(int number)
     h.timer = new QTimer(this);
     h.timer->setObjectName(QStringLiteral("Timer%1").arg(number));
     h.timer->setTimerType(Qt::PreciseTimer);
-    h.timer->setInterval(process().revealInterval);
+    h.timer->setInterval(m_state.revealInterval);
     connect(h.timer, &QTimer::timeout, this, [this, number] { revealTick(number); });
 }
 
 void ChartWindow::load(const SettingsStore &store)
 {
-    process().random.reseed();
-    m_language =
-        core::languageFromCode(process().currentLanguage).value_or(core::Language::English);
-    ChartCaptions::apply(this, m_language);
+    m_state.random.reseed();
+    m_language = m_state.language();
+    applyCaptions(this, ChartCaptions::elements(), m_language);
     m_fontFix->setVisible(m_language == core::Language::Croatian);
-    FitFormToScreen(this, 800, 600);
+    fitToScreen(screen() ? screen()->size() : QSize(800, 600));
 
-    process().revealInterval = StartupSettings::intervalFromText(store.get(SettingsKey::Interval));
+    m_state.revealInterval = StartupSettings::intervalFromText(store.get(SettingsKey::Interval));
     for (House &h : m_houses)
-        h.timer->setInterval(process().revealInterval);
+        h.timer->setInterval(m_state.revealInterval);
 
-    m_croatian->setVisible(databaseExists(data::fallbackDatabaseFileName()));
+    m_croatian->setVisible(
+        QFile::exists(QDir(m_state.appFolder()).filePath(data::fallbackDatabaseFileName())));
+}
+
+void ChartWindow::fitToScreen(QSize screenSize)
+{
+    FitFormToScreen(this, 800, 600, screenSize);
+    for (House &h : m_houses)
+        h.nameBase = h.name->geometry();
 }
 
 void ChartWindow::setCommandsVisible(bool visible)
@@ -299,10 +333,11 @@ void ChartWindow::setCommandsVisible(bool visible)
 
 void ChartWindow::resetHouses()
 {
-    for (int number = 1; number <= HouseCount; ++number) {
+    for (int number = 1; number <= core::HouseCount; ++number) {
         House &h = house(number);
         h.text->hide();
         h.name->hide();
+        h.name->setFocusPolicy(Qt::NoFocus);
         for (PointCell *cell : h.cells) {
             cell->hide();
             cell->setBordered(false);
@@ -319,7 +354,7 @@ void ChartWindow::stopReveal()
     for (House &h : m_houses)
         h.timer->stop();
     m_revealEnd->stop();
-    m_reveal.stop();
+    m_reveal->stop();
 }
 
 void ChartWindow::newQuestion()
@@ -335,23 +370,23 @@ void ChartWindow::newQuestion()
 void ChartWindow::startReading(data::ReadingMode mode)
 {
     setCommandsVisible(false);
-    core::Chart &chart = process().chart;
+    core::Chart &chart = m_state.chart;
     m_caster(chart);
     const auto codes = chart.houseCodes();
     std::copy(codes.begin(), codes.end(), m_houseCodes.begin());
     stopReveal();
     loadHouseTexts(mode);
-    for (int number = 1; number <= HouseCount; ++number)
+    for (int number = 1; number <= core::HouseCount; ++number)
         drawHouse(number);
-    const int first = m_reveal.start();
+    const int first = m_reveal->start();
     house(first).cells[0]->show();
     house(first).timer->start();
 }
 
 void ChartWindow::loadHouseTexts(data::ReadingMode mode)
 {
-    data::TextDatabase &db = process().textDatabase;
-    for (int number = 1; number <= HouseCount; ++number) {
+    data::TextDatabase &db = m_state.textDatabase;
+    for (int number = 1; number <= core::HouseCount; ++number) {
         House &h = house(number);
         h.text->clear();
         QSqlQueryModel *result = db.loadHouseResult(number, mode, houseCode(number));
@@ -367,21 +402,43 @@ void ChartWindow::loadHouseTexts(data::ReadingMode mode)
 void ChartWindow::drawHouse(int number)
 {
     const int code = houseCode(number);
-    if (!core::isValidCode(code))
-        return;
-    if (number == 15 &&
-        std::find(JudgeFigures.begin(), JudgeFigures.end(), code) == JudgeFigures.end())
+    // Only the eight even figures can stand as Judge.
+    if (!core::isValidCode(code) || (number == 15 && !core::canBeJudge(code)))
         return;
     House &h = house(number);
-    h.name->setText(core::displayName(code, m_language));
+    const QString name = core::displayName(code, m_language);
+    h.name->setText(name);
     h.name->setToolTip(core::latinName(code));
+    fitName(h);
+    h.text->setAccessibleName(houseHeading(number));
+    h.text->setAccessibleDescription(name);
     const auto lit = core::litCells(code);
-    for (int c = 0; c < 12; ++c) {
+    const QColor colour = m_state.figureColour();
+    for (int c = 0; c < core::CellCount; ++c) {
         if (!lit[c])
             continue;
-        h.cells[c]->setFill(process().figureColour);
+        h.cells[c]->setFill(colour);
         h.cells[c]->setBordered(true);
     }
+}
+
+// A name wider or taller than its designed place grows the label around its anchor (the
+// centre of a centred label, the left edge of the others), so that no name is ever cut.
+void ChartWindow::fitName(House &h)
+{
+    const QFontMetrics metrics(h.name->font());
+    const QSize needed(metrics.horizontalAdvance(h.name->text()) + 2, metrics.height());
+    QRect place = h.nameBase;
+    if (needed.width() > place.width()) {
+        const int extra = needed.width() - place.width();
+        if (h.name->alignment() & Qt::AlignHCenter)
+            place.adjust(-extra / 2, 0, extra - extra / 2, 0);
+        else
+            place.setWidth(needed.width());
+    }
+    if (needed.height() > place.height())
+        place.setHeight(needed.height());
+    h.name->setGeometry(place);
 }
 
 QLabel *ChartWindow::captionOfHouse(int number) const
@@ -400,9 +457,9 @@ QLabel *ChartWindow::captionOfHouse(int number) const
 
 void ChartWindow::revealTick(int number)
 {
-    if (m_reveal.currentHouse() != number)
+    if (m_reveal->currentHouse() != number)
         return;
-    const RevealSequence::Tick tick = m_reveal.tick();
+    const RevealSequence::Tick tick = m_reveal->tick();
     House &h = house(number);
     if (!tick.houseDone) {
         if (h.cells[tick.cell]->isBordered())
@@ -424,8 +481,10 @@ void ChartWindow::revealTick(int number)
 void ChartWindow::endReveal()
 {
     m_readingShown = true;
-    for (House &h : m_houses)
+    for (House &h : m_houses) {
         h.text->show();
+        h.name->setFocusPolicy(Qt::TabFocus);
+    }
     m_revealEnd->stop();
     for (House &h : m_houses) {
         for (PointCell *cell : h.cells)
@@ -433,24 +492,45 @@ void ChartWindow::endReveal()
     }
 }
 
-bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
+// The text gives way to the figure as the reveal drew it.
+void ChartWindow::showFigure(int number)
 {
-    if (event->type() != QEvent::MouseButtonPress)
-        return QMainWindow::eventFilter(watched, event);
-    const int number = watched->property("house").toInt();
-    if (number < 1 || number > HouseCount || !m_readingShown)
-        return QMainWindow::eventFilter(watched, event);
     House &h = house(number);
-    if (watched == h.text->viewport()) {
-        // The text gives way to the figure as the reveal drew it.
-        h.text->hide();
-        for (PointCell *cell : h.cells)
-            cell->show();
-        return true;
-    }
+    const bool hadFocus = h.text->hasFocus();
+    h.text->hide();
+    for (PointCell *cell : h.cells)
+        cell->show();
+    if (hadFocus)
+        h.name->setFocus();
+}
+
+void ChartWindow::showText(int number)
+{
+    House &h = house(number);
     for (PointCell *cell : h.cells)
         cell->hide();
     h.text->show();
+    if (h.name->hasFocus())
+        h.text->setFocus();
+}
+
+bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool click = event->type() == QEvent::MouseButtonPress;
+    if (!click && !isActivationKey(event))
+        return QMainWindow::eventFilter(watched, event);
+    const int number = watched->property("house").toInt();
+    if (number < 1 || number > core::HouseCount || !m_readingShown)
+        return QMainWindow::eventFilter(watched, event);
+    House &h = house(number);
+    const bool onText = watched == h.text || watched == h.text->viewport();
+    // A click on the name label is no command; only its keys are.
+    if (watched == h.name && click)
+        return QMainWindow::eventFilter(watched, event);
+    if (onText)
+        showFigure(number);
+    else
+        showText(number);
     return true;
 }
 
@@ -462,7 +542,8 @@ QString ChartWindow::houseText(int number) const
 void ChartWindow::chooseLanguage(const QString &code)
 {
     if (code != u"hrv") {
-        if (!databaseExists(data::databaseFileName(code))) {
+        const QString file = QDir(m_state.appFolder()).filePath(data::databaseFileName(code));
+        if (!QFile::exists(file)) {
             MessageBox::information(this, missingDatabaseText());
             return;
         }
@@ -474,17 +555,15 @@ void ChartWindow::useSharedFontForNames()
 {
     for (House &h : m_houses) {
         QFont font = h.name->font();
-        font.setFamily(process().sharedFont().family());
+        font.setFamily(m_state.sharedFont.family());
         h.name->setFont(font);
+        fitName(h);
     }
 }
 
 void ChartWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        emit unloading();
-    }
+    unload();
     QMainWindow::closeEvent(event);
 }
 
@@ -504,4 +583,11 @@ QString ChartWindow::houseCaption(int number) const
 {
     return number >= 1 && number <= 12 ? ChartCaptions::HouseCaptions[number - 1].in(m_language)
                                        : QString();
+}
+
+QString ChartWindow::houseHeading(int number) const
+{
+    if (const QLabel *caption = captionOfHouse(number))
+        return caption->text();
+    return QStringLiteral("%1. %2: %3").arg(number).arg(houseWord(), houseCaption(number));
 }

@@ -15,7 +15,11 @@ inline constexpr int DefaultInterval = 150;
 inline constexpr int MinInterval = 1;
 inline constexpr int MaxInterval = 500;
 
-// "&H" + BBGGRR hexadecimal, or decimal; anything else, or more than 24 bits, is the default.
+// The default colour as the program holds it when nothing is stored: its decimal value.
+QString defaultColourText();
+// Whether a colour text converts: "&H" + BBGGRR hexadecimal, or decimal, at most 24 bits.
+bool isColourText(const QString &text);
+// The colour a text denotes; anything that does not convert is the default.
 QColor colourFromText(const QString &text);
 // The notation the settings window stores: "&H" and six upper-case digits, BBGGRR.
 QString colourToText(const QColor &colour);
@@ -29,7 +33,7 @@ QString languageFromText(const QString &text);
 
 struct Values {
     QString language;
-    QColor figureColour;
+    QString figureColourText; // as stored, or the default's decimal text
 };
 
 // The steps of start-up that touch settings: writes the application folder, settles the

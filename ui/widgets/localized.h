@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <span>
+
+class QWidget;
+
 // One text in the three languages of the program.
 struct Localized {
     const char *hrv;
@@ -26,9 +30,16 @@ struct Localized {
 
 enum class CaptionRole { Text, ToolTip };
 
-// A caption of one element, found by its objectName.
+// A caption of one element, found by its objectName. Text is the caption (a window's title,
+// a menu's or frame's title, a button's or label's text); a tooltip on an element without text
+// (an icon) is also its accessible name.
 struct ElementCaption {
     const char *element;
     CaptionRole role;
     Localized text;
 };
+
+// Sets every caption of a window's table on the elements of the window (and on the window
+// itself, by its own objectName). A name that no element carries is logged.
+void applyCaptions(QWidget *window, std::span<const ElementCaption> captions,
+                   core::Language language);

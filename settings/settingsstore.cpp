@@ -1,5 +1,11 @@
 #include "settingsstore.h"
 
+#include "settingslog.h"
+
+#include <QFileInfo>
+
+Q_LOGGING_CATEGORY(lcSettings, "pulvaris.settings")
+
 namespace
 {
 const QString Section = QStringLiteral("Opcije");
@@ -30,5 +36,12 @@ void SettingsStore::save(const QString &key, const QString &value)
 bool SettingsStore::sync()
 {
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    const QFileInfo file(m_settings->fileName());
+    qCWarning(lcSettings).noquote()
+        << "cannot write the settings to" << file.filePath() << ":"
+        << (m_settings->status() == QSettings::AccessError ? "no access to the file or its folder"
+                                                           : "the file is not a settings file");
+    return false;
 }

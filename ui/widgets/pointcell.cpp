@@ -1,10 +1,14 @@
 #include "pointcell.h"
 
+#include "accessibility.h"
+
 #include <QPainter>
 
 PointCell::PointCell(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The figure is told by its name; its points are decoration to a screen reader.
+    hideFromAccessibility(this);
 }
 
 void PointCell::setFill(const QColor &colour)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "introanimation.h"
-#include "musicdevice.h"
+#include "musicoutput.h"
 #include "textdatabase.h"
 
 #include <QWidget>
@@ -12,6 +12,8 @@ class QLabel;
 class QSvgRenderer;
 class QTimer;
 class IntroPicture;
+class MusicDevice;
+class ProcessState;
 
 // The intro window anima: a ring of dots, a figure uncovered point by point and the music.
 // It hides itself and emits handOver when the animation ends or on a click, and then stays
@@ -23,18 +25,19 @@ public:
     // The music counter opens the second tune once it has passed this many seconds.
     static constexpr int SecondTuneAfter = 150;
 
-    explicit IntroWindow(QWidget *parent = nullptr);
-    // Periods other than the design's and another sound output, for tests.
-    explicit IntroWindow(const IntroPeriods &periods, const MusicDevice::Output &music = {},
-                         QWidget *parent = nullptr);
+    // Periods other than the design's and another sound output serve tests.
+    explicit IntroWindow(ProcessState &state, const IntroPeriods &periods = {},
+                         const MusicOutput &music = {}, QWidget *parent = nullptr);
     ~IntroWindow() override; // its unload: sends "close" to the music device
 
-    // The load steps in order: intro figure and picture variant from process().random after
+    // The load steps in order: intro figure and picture variant from the random source after
     // reseeding, lit marks, open the first tune and start Timer4, then open the TextDatabase
-    // with process().openTextDatabase(); returns that result (the caller handles failure).
+    // of the current language; returns that result (the caller handles failure).
     data::OpenResult load();
     // What the main window's commands do to the music: "close" to MMControl1 and stop Timer5.
     void stopMusic();
+    // As a click on the window: hide and hand over, unless the intro has already ended.
+    Q_INVOKABLE void skip();
     MusicDevice *musicDevice() const { return m_music; }
 
     const IntroAnimation &animation() const { return m_animation; }
@@ -46,6 +49,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -57,13 +61,13 @@ private:
     void handOverTick();
     void playTick();
     void musicSecondTick();
-    void skip();
     void finish();
     // Mirrors the animation in the dots, the covers, the picture and the three animation
     // timers.
     void showAnimationState();
     void runAnimationTimers();
 
+    ProcessState &m_state;
     IntroAnimation m_animation;
     std::array<QTimer *, TimerCount> m_timers{};
     std::array<QWidget *, IntroAnimation::DotCount> m_dots{};

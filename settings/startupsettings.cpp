@@ -1,7 +1,9 @@
 #include "startupsettings.h"
 
-#include "../core/figure.h"
+#include "figure.h"
 #include "settingsstore.h"
+
+#include <optional>
 
 namespace StartupSettings
 {
@@ -11,7 +13,10 @@ QColor colourFromValue(quint32 bbggrr)
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
 
-QColor colourFromText(const QString &text)
+namespace
+{
+
+std::optional<quint32> colourValue(const QString &text)
 {
     const QString t = text.trimmed();
     bool ok = false;
@@ -24,8 +29,25 @@ QColor colourFromText(const QString &text)
         value = t.toULongLong(&ok, 10);
     }
     if (!ok || value > 0xFFFFFF)
-        return colourFromValue(DefaultColourValue);
-    return colourFromValue(quint32(value));
+        return std::nullopt;
+    return quint32(value);
+}
+
+} // namespace
+
+QString defaultColourText()
+{
+    return QString::number(DefaultColourValue);
+}
+
+bool isColourText(const QString &text)
+{
+    return colourValue(text).has_value();
+}
+
+QColor colourFromText(const QString &text)
+{
+    return colourFromValue(colourValue(text).value_or(DefaultColourValue));
 }
 
 QString colourToText(const QColor &colour)
@@ -55,7 +77,8 @@ Values settle(SettingsStore &store, const QString &appFolder)
     values.language = languageFromText(stored);
     if (values.language != stored)
         store.save(SettingsKey::Language, values.language);
-    values.figureColour = colourFromText(store.get(SettingsKey::Colour));
+    const QString colour = store.get(SettingsKey::Colour);
+    values.figureColourText = isColourText(colour) ? colour : defaultColourText();
     return values;
 }
 

@@ -1,24 +1,23 @@
 #pragma once
 
 #include "figure.h"
-#include "revealsequence.h"
 #include "textdatabase.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QDataWidgetMapper;
 class QLabel;
-class QMenu;
-class QPushButton;
 class QTextEdit;
 class QTimer;
 class ChartPicture;
 class PointCell;
+class ProcessState;
+class RevealSequence;
 class SettingsStore;
 
 namespace core
@@ -32,23 +31,29 @@ class ChartWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    static constexpr int HouseCount = 15;
     using Caster = std::function<void(core::Chart &)>;
 
-    explicit ChartWindow(QWidget *parent = nullptr);
+    explicit ChartWindow(ProcessState &state, QWidget *parent = nullptr);
     ~ChartWindow() override;
 
     // The window's load: captions of the current language, screen adaptation, the reveal
     // period from the settings and the Croatian menu entry if its database is there.
     void load(const SettingsStore &store);
+    // Stretches the window laid out for 800 x 600 to a screen of this size; the load does it
+    // for the window's own screen.
+    void fitToScreen(QSize screen);
+    // The window's unload, by its close box, by exit or by a change of language: tells
+    // start-up once, which unloads the intro with it.
+    void unload();
 
     void newQuestion();
     void startReading(data::ReadingMode mode);
 
     bool readingShown() const { return m_readingShown; }
+    bool revealRunning() const;
+    int revealStep() const;
     int houseCode(int house) const { return m_houseCodes.at(house - 1); }
     QString houseText(int house) const;
-    const RevealSequence &reveal() const { return m_reveal; }
 
     // How a reading casts its chart; tests give a chart of their own.
     void setCaster(Caster caster) { m_caster = std::move(caster); }
@@ -58,12 +63,15 @@ public:
     QString reportPrompt() const;
     QString missingDatabaseText() const;
     QString houseCaption(int house) const; // houses 1 to 12
+    // The heading of a house as the reports and a screen reader give it: "1. House: Aries
+    // (First mother)" for houses 1 to 12, the witness or judge caption for 13 to 15.
+    QString houseHeading(int house) const;
 
 signals:
     // A language entry was chosen and its database is there.
     void languageChangeRequested(const QString &languageCode);
     void exitRequested();
-    // The window is going away (close box, exit, language change): the intro goes with it.
+    // The window is going away: the intro goes with it.
     void unloading();
 
 protected:
@@ -72,8 +80,9 @@ protected:
 
 private:
     struct House {
-        std::array<PointCell *, 12> cells{};
+        std::array<PointCell *, core::CellCount> cells{};
         QLabel *name = nullptr;
+        QRect nameBase; // the name label's place before it is fitted to a name
         QTextEdit *text = nullptr;
         QLabel *clickArea = nullptr;
         QDataWidgetMapper *data = nullptr;
@@ -87,18 +96,22 @@ private:
     void setCommandsVisible(bool visible);
     void loadHouseTexts(data::ReadingMode mode);
     void drawHouse(int number);
+    void fitName(House &h);
     void revealTick(int house);
     void endReveal();
     void stopReveal();
+    void showFigure(int house);
+    void showText(int house);
     void chooseLanguage(const QString &code);
     void useSharedFontForNames();
     QLabel *captionOfHouse(int house) const;
     House &house(int number) { return m_houses.at(number - 1); }
 
+    ProcessState &m_state;
     core::Language m_language = core::Language::English;
     ChartPicture *m_picture = nullptr;
-    std::array<House, HouseCount> m_houses;
-    std::array<int, HouseCount> m_houseCodes{};
+    std::array<House, core::HouseCount> m_houses;
+    std::array<int, core::HouseCount> m_houseCodes{};
     QLabel *m_leftWitness = nullptr;
     QLabel *m_rightWitness = nullptr;
     QLabel *m_judge = nullptr;
@@ -107,7 +120,7 @@ private:
     QAction *m_print = nullptr;
     QAction *m_croatian = nullptr;
     QAction *m_fontFix = nullptr;
-    RevealSequence m_reveal;
+    std::unique_ptr<RevealSequence> m_reveal;
     bool m_readingShown = false;
     bool m_unloaded = false;
     Caster m_caster;

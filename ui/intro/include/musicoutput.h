@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Where the intro's music goes: FluidSynth's default audio driver, or a named one ("file"
+// writes what would be heard to fileName in real time; "null" hears nothing).
+struct MusicOutput {
+    QString driver;
+    QString fileName;
+};

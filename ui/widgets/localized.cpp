@@ -1,0 +1,51 @@
+#include "localized.h"
+
+#include "widgetslog.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+Q_LOGGING_CATEGORY(lcWidgets, "pulvaris.widgets")
+
+namespace
+{
+
+void setCaption(QObject *element, CaptionRole role, const QString &text)
+{
+    if (role == CaptionRole::ToolTip) {
+        element->setProperty("toolTip", text);
+        // An icon is known by its tooltip.
+        if (auto *label = qobject_cast<QLabel *>(element); label && label->text().isEmpty())
+            label->setAccessibleName(text);
+        return;
+    }
+    if (auto *menu = qobject_cast<QMenu *>(element))
+        menu->setTitle(text);
+    else if (auto *frame = qobject_cast<QGroupBox *>(element))
+        frame->setTitle(text);
+    else if (auto *widget = qobject_cast<QWidget *>(element); widget && widget->isWindow())
+        widget->setWindowTitle(text);
+    else
+        element->setProperty("text", text);
+}
+
+} // namespace
+
+void applyCaptions(QWidget *window, std::span<const ElementCaption> captions,
+                   core::Language language)
+{
+    for (const ElementCaption &caption : captions) {
+        const QString name = QString::fromLatin1(caption.element);
+        QObject *element =
+            name == window->objectName() ? window : window->findChild<QObject *>(name);
+        if (!element) {
+            qCWarning(lcWidgets) << "no element" << name << "in" << window->objectName()
+                                 << "for its caption";
+            continue;
+        }
+        setCaption(element, caption.role, caption.text.in(language));
+    }
+}
