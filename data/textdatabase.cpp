@@ -66,12 +66,25 @@ void fetchAll(QSqlQueryModel &model)
         model.fetchMore();
 }
 
+// What a failed statement says about the file, in words a user can act on.
+QString describeSqliteError(const QSqlError &error)
+{
+    const QString text = error.databaseText();
+    if (text.contains(QLatin1String("malformed")))
+        return QStringLiteral("the file is damaged (%1)").arg(text);
+    if (text.contains(QLatin1String("locked")) || text.contains(QLatin1String("busy")))
+        return QStringLiteral("the file is locked by another program (%1)").arg(text);
+    if (text.contains(QLatin1String("not a database")) || text.contains(QLatin1String("encrypted")))
+        return QStringLiteral("not a database (%1)").arg(text);
+    return QStringLiteral("cannot be read (%1)").arg(error.text());
+}
+
 QString checkOpenDatabase(const QSqlDatabase &db, const QString &path, const QString &password)
 {
     QSqlQuery q(db);
     // A truncated file still opens; its header then promises more pages than it holds.
     if (!q.exec(QStringLiteral("pragma page_count")) || !q.next())
-        return QStringLiteral("not a database (%1)").arg(q.lastError().text());
+        return describeSqliteError(q.lastError());
     const qint64 pages = q.value(0).toLongLong();
     if (!q.exec(QStringLiteral("pragma page_size")) || !q.next())
         return QStringLiteral("not a database");

@@ -2,7 +2,9 @@
 #include "passwordverifier.h"
 #include "textdatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -32,6 +34,7 @@ private slots:
     void failedWriteIsReported();
     void closeReleasesEverything();
     void verifierRejectsWrongPassword();
+    void builtDatabasesHoldNoPassword();
 };
 
 void TestTextDatabase::queryTexts_data()
@@ -76,16 +79,26 @@ void TestTextDatabase::fallsBackToCroatian_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("bytes"); // what stands in germ.mdb; empty: no file
     QTest::addColumn<bool>("wrongPassword");
-    QTest::addColumn<bool>("dropZmaj");
     QTest::addColumn<bool>("truncate");
+    QTest::addColumn<QString>("dropTable");
+    QTest::addColumn<QString>("error"); // what the open says of germ.mdb
     QByteArray random(8192, '\0');
     QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
-    QTest::newRow("missing file") << "germ" << QByteArray() << false << false << false;
-    QTest::newRow("random bytes") << "germ" << random << false << false << false;
-    QTest::newRow("truncated") << "germ" << QByteArray("good") << false << false << true;
-    QTest::newRow("wrong password") << "germ" << QByteArray("good") << true << false << false;
-    QTest::newRow("no zmaj table") << "germ" << QByteArray("good") << false << true << false;
-    QTest::newRow("unknown language") << "xx" << QByteArray("good") << false << false << false;
+    QTest::newRow("missing file") << "germ" << QByteArray() << false << false << QString()
+                                  << "the file is missing";
+    QTest::newRow("random bytes") << "germ" << random << false << false << QString()
+                                  << "not a database";
+    QTest::newRow("truncated") << "germ" << QByteArray("good") << false << true << QString()
+                               << "the file is damaged";
+    QTest::newRow("wrong password") << "germ" << QByteArray("good") << true << false << QString()
+                                    << "the password does not fit";
+    QTest::newRow("no verifier") << "germ" << QByteArray("good") << false << false
+                                 << "pulvaris_meta"
+                                 << "the password verifier is missing";
+    QTest::newRow("no zmaj table") << "germ" << QByteArray("good") << false << false << "zmaj"
+                                   << "the table zmaj is missing";
+    QTest::newRow("unknown language")
+        << "xx" << QByteArray("good") << false << false << QString() << QString();
 }
 
 void TestTextDatabase::fallsBackToCroatian()
@@ -93,17 +106,18 @@ void TestTextDatabase::fallsBackToCroatian()
     QFETCH(QString, language);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, wrongPassword);
-    QFETCH(bool, dropZmaj);
     QFETCH(bool, truncate);
+    QFETCH(QString, dropTable);
+    QFETCH(QString, error);
     DbFixture fx;
     QVERIFY(fx.write("geom.mdb", "hrv"));
     if (bytes == "good") {
         QVERIFY(fx.write("germ.mdb", "germ", wrongPassword ? "other" : DbFixture::Password));
-        if (dropZmaj) {
+        if (!dropTable.isEmpty()) {
             auto c = QSqlDatabase::addDatabase("QSQLITE", "drop");
             c.setDatabaseName(fx.path("germ.mdb"));
             QVERIFY(c.open());
-            QVERIFY(QSqlQuery(c).exec("drop table zmaj"));
+            QVERIFY(QSqlQuery(c).exec("drop table " + dropTable));
             c.close();
             c = QSqlDatabase();
             QSqlDatabase::removeDatabase("drop");
@@ -119,6 +133,12 @@ void TestTextDatabase::fallsBackToCroatian()
     const auto result = db.open(fx.folder(), language, DbFixture::Password);
     QVERIFY(result.ok);
     QCOMPARE(db.fileName(), fx.path("geom.mdb"));
+    if (!error.isEmpty()) {
+        QCOMPARE(result.failures.size(), 1);
+        QCOMPARE(result.failures.first().file, fx.path("germ.mdb"));
+        QVERIFY2(result.failures.first().error.contains(error),
+                 qPrintable(result.failures.first().error));
+    }
     QCOMPARE(TextDatabase::firstValue(db.loadHouseResult(4, ReadingMode::Business, 2222)),
              QStringLiteral("hrv posao 2222 kuca4"));
 }
@@ -281,10 +301,28 @@ void TestTextDatabase::verifierRejectsWrongPassword()
     QVERIFY(v.matches("k3vq7mw2z"));
     QVERIFY(!v.matches("k3vq7mw2Z"));
     QVERIFY(!v.matches(""));
-    QVERIFY(!v.digest.contains("k3vq7mw2z"));
     QVERIFY(v.salt != data::PasswordVerifier::create("k3vq7mw2z").salt);
     data::PasswordVerifier empty;
     QVERIFY(!empty.matches(""));
+}
+
+void TestTextDatabase::builtDatabasesHoldNoPassword()
+{
+    // The shipped files, byte by byte, in every encoding the password could be stored in.
+    const QString appFolder = QStringLiteral(PULVARIS_APP_DIR);
+    const QString password = data::readDatabasePassword(appFolder);
+    QVERIFY(!password.isEmpty());
+    for (const auto &language : data::languageDatabases()) {
+        QFile file(QDir(appFolder).filePath(QLatin1String(language.fileName)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 4096);
+        for (const QByteArray &form :
+             {password.toUtf8(), password.toUtf8().toHex(), password.toUtf8().toBase64(),
+              QByteArray(reinterpret_cast<const char *>(password.utf16()), password.size() * 2)}) {
+            QVERIFY2(!bytes.contains(form), qPrintable(file.fileName() + ": " + form));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextDatabase)

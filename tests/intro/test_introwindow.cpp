@@ -1,4 +1,5 @@
 // The real intro window, headless: layout, load, timeline, click to skip and the music.
+#include "checks.h"
 #include "introwindow.h"
 #include "musicdevice.h"
 #include "processstate.h"
@@ -41,17 +42,17 @@ QString appFile(const char *name)
 
 QTimer *timer(const IntroWindow &window, int number)
 {
-    return window.findChild<QTimer *>(QStringLiteral("Timer%1").arg(number));
+    return element<QTimer>(window, QStringLiteral("Timer%1").arg(number));
 }
 
 QLabel *cover(const IntroWindow &window, int cell)
 {
-    return window.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(cell));
+    return element<QLabel>(window, QStringLiteral("Label1_%1").arg(cell));
 }
 
 QWidget *dot(const IntroWindow &window, int index)
 {
-    return window.findChild<QWidget *>(QStringLiteral("Shape1_%1").arg(index));
+    return element<QWidget>(window, QStringLiteral("Shape1_%1").arg(index));
 }
 
 // Which of Timer1 to Timer5 run, as a string of five 0/1 digits.
@@ -146,7 +147,7 @@ void TestIntroWindow::layout()
     }
 
     // The covers: three columns and four rows over the picture, in PointGrid order.
-    const QWidget *picture = window.findChild<QWidget *>(QStringLiteral("Image1"));
+    const QWidget *picture = element<QWidget>(window, QStringLiteral("Image1"));
     QVERIFY(picture);
     QCOMPARE(picture->geometry(), QRect(152, 64, 185, 289));
     for (int cell = 0; cell < 12; ++cell) {
@@ -162,8 +163,8 @@ void TestIntroWindow::layout()
     QCOMPARE(cover(window, 4)->toolTip(), QStringLiteral("Click here to skip!"));
 
     for (int i = 0; i < 3; ++i)
-        QVERIFY(window.findChild<QObject *>(QStringLiteral("Image2_%1").arg(i)));
-    QCOMPARE(window.findChild<MusicDevice *>(QStringLiteral("MMControl1")), window.musicDevice());
+        QVERIFY(element<QObject>(window, QStringLiteral("Image2_%1").arg(i)));
+    QCOMPARE(element<MusicDevice>(window, QStringLiteral("MMControl1")), window.musicDevice());
 
     const int intervals[] = {100, 2000, 500, 30, 1000};
     for (int n = 1; n <= 5; ++n)
@@ -270,7 +271,7 @@ void TestIntroWindow::clickSkips()
     QPoint position(4, 4);
     if (target == QStringLiteral("Image1")) {
         // A strip of the picture that no cover hides: between the third and fourth row.
-        const QRect picture = window.findChild<QWidget *>(target)->geometry();
+        const QRect picture = element<QWidget>(window, target)->geometry();
         position = QPoint(
             picture.center().x(),
             (cover(window, 7)->geometry().bottom() + cover(window, 10)->geometry().top()) / 2);
@@ -278,7 +279,7 @@ void TestIntroWindow::clickSkips()
         for (int cell = 0; cell < 12; ++cell)
             QVERIFY(!cover(window, cell)->geometry().contains(position));
     } else if (target != QStringLiteral("background")) {
-        position = window.findChild<QWidget *>(target)->geometry().center();
+        position = element<QWidget>(window, target)->geometry().center();
     }
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, position);
 

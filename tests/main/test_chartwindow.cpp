@@ -487,9 +487,12 @@ void TestChartWindow::revealPeriodComesFromSettings()
     for (int h = 1; h <= 15; ++h)
         QCOMPARE(find<QTimer>(*w, QStringLiteral("Timer%1").arg(h))->interval(), period);
     QCOMPARE(m_state->revealInterval, period);
-    // A later change of the setting waits for the next load.
+    // A later change of the setting waits for the next load of the window.
     m_store->save("interval", "7");
+    w->startReading(data::ReadingMode::Kaleidoscope);
     QCOMPARE(find<QTimer>(*w, "Timer1")->interval(), period);
+    auto next = makeWindow();
+    QCOMPARE(find<QTimer>(*next, "Timer1")->interval(), 7);
 }
 
 void TestChartWindow::languageEntries()

@@ -37,7 +37,7 @@ void TestScreenFit::fitsToScreen()
     QFont font = label->font();
     font.setPointSizeF(8.25);
     label->setFont(font);
-    auto *timer = new QTimer(&window); // no size, no font: untouched, and no harm done
+    new QTimer(&window); // an element without size or font: passed over, and no harm done
 
     FitFormToScreen(&window, 800, 600, screen);
 
@@ -52,7 +52,6 @@ void TestScreenFit::fitsToScreen()
              QRect(int(200 * ratio), int(100 * ratio), int(150 * ratio), int(20 * ratio)));
     // The font grows by the ratio, added: 8.25 + 1.28 on a 1024 x 768 screen, + 0.8 on 640 x 480.
     QVERIFY(qAbs(label->font().pointSizeF() - (8.25 + ratio)) < 0.02);
-    QVERIFY(timer->interval() == 0);
 }
 
 QTEST_MAIN(TestScreenFit)

@@ -1,4 +1,5 @@
 #include "chartwindow.h"
+#include "checks.h"
 #include "dbfixture.h"
 #include "introwindow.h"
 #include "messagebox.h"
@@ -7,6 +8,7 @@
 #include "startup.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +29,8 @@ private slots:
     void noDatabaseAtAllIsSaidClearly();
     void exitClosesEverything();
     void closingTheChartWindowUnloadsTheIntro();
+    void noConnectionOutlivesItsDatabase_data();
+    void noConnectionOutlivesItsDatabase();
 
 private:
     void handOver(Startup &startup)
@@ -80,9 +84,8 @@ void TestStartup::firstRunOnEmptyStore()
     handOver(startup);
     ChartWindow *w = startup.chartWindow();
     QVERIFY(w->isVisible());
-    QCOMPARE(w->findChild<QPushButton *>("Command3_0")->text(),
-             QStringLiteral("About my situation"));
-    QCOMPARE(w->findChild<QTimer *>("Timer1")->interval(), 150);
+    QCOMPARE(element<QPushButton>(*w, "Command3_0")->text(), QStringLiteral("About my situation"));
+    QCOMPARE(element<QTimer>(*w, "Timer1")->interval(), 150);
     QVERIFY(MessageBox::shownTexts().isEmpty());
 }
 
@@ -102,7 +105,7 @@ void TestStartup::languageChangeWithMissingDatabase()
     QVERIFY(startup.run());
     handOver(startup);
     QPointer<ChartWindow> w = startup.chartWindow();
-    w->findChild<QAction *>("mnuGerm")->trigger();
+    element<QAction>(*w, "mnuGerm")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(MessageBox::shownTexts(),
              QStringList{"I cannot find the database for this language!"});
@@ -120,7 +123,7 @@ void TestStartup::languageChangeRestartsInTheNewLanguage()
     handOver(startup);
     QPointer<ChartWindow> old = startup.chartWindow();
     QPointer<IntroWindow> oldIntro = startup.intro();
-    old->findChild<QAction *>("mnuGerm")->trigger();
+    element<QAction>(*old, "mnuGerm")->trigger();
     QTRY_VERIFY(!old);
     QVERIFY(!oldIntro);
     QCOMPARE(m_store->get("jezik"), QStringLiteral("germ"));
@@ -129,12 +132,12 @@ void TestStartup::languageChangeRestartsInTheNewLanguage()
     QVERIFY(!startup.chartWindow());
     QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
     handOver(startup);
-    QCOMPARE(startup.chartWindow()->findChild<QPushButton *>("Command3_0")->text(),
+    QCOMPARE(element<QPushButton>(*startup.chartWindow(), "Command3_0")->text(),
              QStringLiteral("Übersicht meiner Situation"));
 
     // Choosing the current language again restarts too.
     old = startup.chartWindow();
-    old->findChild<QAction *>("mnuGerm")->trigger();
+    element<QAction>(*old, "mnuGerm")->trigger();
     QTRY_VERIFY(!old);
     QVERIFY(startup.intro()->isVisible());
 }
@@ -149,7 +152,7 @@ void TestStartup::damagedDatabaseFallsBackSilently()
     QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("geom.mdb"));
     handOver(startup);
     ChartWindow *w = startup.chartWindow();
-    QCOMPARE(w->findChild<QAction *>("mnGeom")->text(), QStringLiteral("Neue Frage"));
+    QCOMPARE(element<QAction>(*w, "mnGeom")->text(), QStringLiteral("Neue Frage"));
     w->setCaster([](core::Chart &c) { c.castFromMothers({1111, 1111, 1111, 1111}); });
     w->startReading(data::ReadingMode::Kaleidoscope);
     QCOMPARE(w->houseText(1), QStringLiteral("hrv pjeskarija 1111 kuca1"));
@@ -175,7 +178,7 @@ void TestStartup::exitClosesEverything()
     QVERIFY(startup.run());
     handOver(startup);
     QSignalSpy finished(&startup, &Startup::finished);
-    startup.chartWindow()->findChild<QAction *>("mnuExit")->trigger();
+    element<QAction>(*startup.chartWindow(), "mnuExit")->trigger();
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toInt(), 0);
     QVERIFY(!startup.intro());
@@ -192,6 +195,48 @@ void TestStartup::closingTheChartWindowUnloadsTheIntro()
     QVERIFY(!startup.intro());
     // The database stays open until the program ends.
     QVERIFY(m_state->textDatabase.isOpen());
+}
+
+void TestStartup::noConnectionOutlivesItsDatabase_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("exit") << "exit";
+    QTest::newRow("language change") << "language";
+    QTest::newRow("close box, then the program ends") << "close";
+    QTest::newRow("no database at start") << "none";
+}
+
+void TestStartup::noConnectionOutlivesItsDatabase()
+{
+    QFETCH(QString, way);
+    QVERIFY(m_fx->write("germ.mdb", "germ"));
+    WarningLog log;
+    {
+        if (way == "none") {
+            QVERIFY(QFile::remove(m_fx->path("geom.mdb")));
+            QVERIFY(QFile::remove(m_fx->path("engl.mdb")));
+        }
+        Startup startup(*m_state, *m_store, m_noSound);
+        if (startup.run()) {
+            handOver(startup);
+            // Every holder of results filled: the fifteen houses.
+            startup.chartWindow()->startReading(data::ReadingMode::Kaleidoscope);
+            if (way == "exit") {
+                element<QAction>(*startup.chartWindow(), "mnuExit")->trigger();
+                QTRY_VERIFY(!m_state->textDatabase.isOpen());
+            } else if (way == "language") {
+                QPointer<ChartWindow> old = startup.chartWindow();
+                element<QAction>(*old, "mnuGerm")->trigger();
+                QTRY_VERIFY(!old);
+                QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
+            } else {
+                startup.chartWindow()->close();
+            }
+        }
+    }
+    m_state.reset(); // the end of the program
+    QVERIFY2(log.containing("still in use").isEmpty(),
+             qPrintable(log.containing("still in use").join('\n')));
 }
 
 QTEST_MAIN(TestStartup)

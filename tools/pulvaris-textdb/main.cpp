@@ -8,17 +8,6 @@
 #include <QDir>
 #include <QTextStream>
 
-namespace
-{
-
-struct Language {
-    const char *code;
-    const char *folder;
-};
-constexpr Language Languages[] = {{"hrv", "hrv"}, {"engl", "engl"}, {"germ", "germ"}};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -50,16 +39,17 @@ int main(int argc, char *argv[])
     }
 
     bool failed = false;
-    for (const Language &language : Languages) {
-        const data::LoadedTexts loaded = data::loadLanguageTexts(texts.filePath(language.folder));
+    // Each language's sources stand in a folder named by its LanguageCode.
+    for (const data::LanguageDatabase &language : data::languageDatabases()) {
+        const QString code = QLatin1String(language.languageCode);
+        const data::LoadedTexts loaded = data::loadLanguageTexts(texts.filePath(code));
         for (const QString &e : loaded.errors)
             err << e << '\n';
         if (!loaded.errors.isEmpty()) {
             failed = true;
             continue;
         }
-        const QString file =
-            QDir(appFolder).filePath(data::databaseFileName(QString::fromLatin1(language.code)));
+        const QString file = QDir(appFolder).filePath(QLatin1String(language.fileName));
         QString error;
         if (!data::writeTextDatabase(file, loaded.texts, password, &error)) {
             err << file << ": " << error << '\n';
@@ -69,8 +59,7 @@ int main(int argc, char *argv[])
         QStringList missing;
         for (auto it = loaded.missing.cbegin(); it != loaded.missing.cend(); ++it)
             missing << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        out << language.code << ": texts still missing: " << missing.join(QStringLiteral(", "))
-            << '\n';
+        out << code << ": texts still missing: " << missing.join(QStringLiteral(", ")) << '\n';
     }
     return failed ? 1 : 0;
 }

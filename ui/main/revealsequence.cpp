@@ -2,7 +2,7 @@
 
 #include "chart.h"
 
-const std::array<int, 15> &RevealSequence::order()
+const std::array<int, core::HouseCount> &RevealSequence::order()
 {
     return core::revealOrder();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "figure.h"
+
 #include <array>
 
 // The order and pace of the staged reveal, without any widget: the window runs one timer per
@@ -26,7 +28,7 @@ public:
     Tick tick();
 
     // The houses in casting order.
-    static const std::array<int, 15> &order();
+    static const std::array<int, core::HouseCount> &order();
 
 private:
     int m_turn = 0;
