@@ -38,8 +38,7 @@ int main(int argc, char *argv[])
         status = code;
         QCoreApplication::exit(code);
     });
-    if (!startup.run())
-        return 1;
+    startup.run();
     const int loopStatus = QApplication::exec();
     return status != 0 ? status : loopStatus;
 }

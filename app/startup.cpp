@@ -19,25 +19,30 @@ Startup::~Startup()
     unloadIntro();
 }
 
-bool Startup::run()
+void Startup::run()
+{
+    m_intro = std::make_unique<IntroWindow>(m_state, IntroPeriods{}, m_music);
+    connect(m_intro.get(), &IntroWindow::handOver, this, &Startup::showChartWindow);
+    // The first frame waits for nothing: the intro looks the same in every language and the
+    // covers hide the figure until the load, which settles the settings and opens the
+    // database and the music, has chosen it.
+    connect(m_intro.get(), &IntroWindow::firstFrame, this, &Startup::loadIntro);
+    m_intro->show();
+}
+
+void Startup::loadIntro()
 {
     const StartupSettings::Values values = StartupSettings::settle(m_store, m_state.appFolder());
     m_store.sync();
     m_state.currentLanguage = values.language;
     m_state.figureColourText = values.figureColourText;
 
-    m_intro = std::make_unique<IntroWindow>(m_state, IntroPeriods{}, m_music);
-    connect(m_intro.get(), &IntroWindow::handOver, this, &Startup::showChartWindow);
-    // Shown before its load opens the database, so that the first frame does not wait for it;
-    // the covers hide the figure until the animation uncovers it.
-    m_intro->show();
     const data::OpenResult opened = m_intro->load();
-    if (!opened.ok) {
-        m_intro.reset();
-        MessageBox::critical(nullptr, opened.message());
-        return false;
-    }
-    return true;
+    if (opened.ok)
+        return;
+    m_intro.reset();
+    MessageBox::critical(nullptr, opened.message());
+    emit finished(1);
 }
 
 void Startup::showChartWindow()
@@ -73,8 +78,7 @@ void Startup::changeLanguage(const QString &languageCode)
     m_store.sync();
     m_state.currentLanguage = languageCode;
     unloadChartWindow();
-    if (!run())
-        emit finished(1);
+    run();
 }
 
 void Startup::exitProgram()

@@ -24,9 +24,10 @@ public:
             QObject *parent = nullptr);
     ~Startup() override;
 
-    // RunStartup. False when no text database could be opened: the user has been told which
-    // files in which folder, and the program should end.
-    bool run();
+    // RunStartup: settles the settings and shows the intro. Its load, which opens the text
+    // database, follows the intro's first frame; when no database can be opened the user is
+    // told which files in which folder, and finished(1) ends the program.
+    void run();
 
     IntroWindow *intro() const { return m_intro.get(); }
     ChartWindow *chartWindow() const { return m_chart.get(); }
@@ -36,6 +37,7 @@ signals:
     void finished(int exitCode);
 
 private:
+    void loadIntro();
     void showChartWindow();
     void changeLanguage(const QString &languageCode);
     void exitProgram();

@@ -11,37 +11,42 @@ namespace
 const QString Section = QStringLiteral("Opcije");
 }
 
-SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("pjeskarija"),
-                                             QStringLiteral("pjeskarija")))
-{
-}
+SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const QString &iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString &iniFile) : m_file(iniFile) {}
+
+QSettings &SettingsStore::settings() const
 {
+    if (!m_settings) {
+        m_settings = m_file.isEmpty()
+                         ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                       QStringLiteral("pjeskarija"),
+                                                       QStringLiteral("pjeskarija"))
+                         : std::make_unique<QSettings>(m_file, QSettings::IniFormat);
+    }
+    return *m_settings;
 }
 
 QString SettingsStore::get(const QString &key) const
 {
-    return m_settings->value(Section + QLatin1Char('/') + key).toString();
+    return settings().value(Section + QLatin1Char('/') + key).toString();
 }
 
 void SettingsStore::save(const QString &key, const QString &value)
 {
-    m_settings->setValue(Section + QLatin1Char('/') + key, value);
+    settings().setValue(Section + QLatin1Char('/') + key, value);
 }
 
 bool SettingsStore::sync()
 {
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    QSettings &s = settings();
+    s.sync();
+    if (s.status() == QSettings::NoError)
         return true;
-    const QFileInfo file(m_settings->fileName());
+    const QFileInfo file(s.fileName());
     qCWarning(lcSettings).noquote()
         << "cannot write the settings to" << file.filePath() << ":"
-        << (m_settings->status() == QSettings::AccessError ? "no access to the file or its folder"
-                                                           : "the file is not a settings file");
+        << (s.status() == QSettings::AccessError ? "no access to the file or its folder"
+                                                 : "the file is not a settings file");
     return false;
 }

@@ -6,7 +6,8 @@
 #include <memory>
 
 // Per-user text values of the program: application "pjeskarija", section "Opcije",
-// kept where Linux keeps them (~/.config/pjeskarija/pjeskarija.conf).
+// kept where Linux keeps them (~/.config/pjeskarija/pjeskarija.ini). The file is read on the
+// first use of the store, not when it is made.
 class SettingsStore
 {
 public:
@@ -19,10 +20,13 @@ public:
     // Writes pending values now; false when the store cannot be written.
     bool sync();
 
-    QString fileName() const { return m_settings->fileName(); }
+    QString fileName() const { return settings().fileName(); }
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    QSettings &settings() const;
+
+    QString m_file; // empty: the per-user place
+    mutable std::unique_ptr<QSettings> m_settings;
 };
 
 namespace SettingsKey

@@ -20,8 +20,9 @@ int main(int argc, char *argv[])
     SettingsStore store(home.filePath(QStringLiteral("settings.ini")));
     store.save(QStringLiteral("interval"), QStringLiteral("1"));
     Startup startup(state, store, MusicOutput{QStringLiteral("no-such-driver"), {}});
-    if (!startup.run())
-        return 1;
+    startup.run();
+    while (!state.textDatabase.isOpen())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     startup.intro()->skip();
     ChartWindow *window = startup.chartWindow();
     if (!window)

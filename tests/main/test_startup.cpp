@@ -8,6 +8,7 @@
 #include "startup.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,6 +34,19 @@ private slots:
     void noConnectionOutlivesItsDatabase();
 
 private:
+    // Runs start-up and lets the intro show its first frame and load; true when a text
+    // database opened, false when start-up gave up.
+    bool start(Startup &startup)
+    {
+        QSignalSpy finished(&startup, &Startup::finished);
+        startup.run();
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_state->textDatabase.isOpen() && finished.isEmpty() && waited.elapsed() < 10000)
+            QTest::qWait(5);
+        return m_state->textDatabase.isOpen();
+    }
+
     void handOver(Startup &startup)
     {
         QVERIFY(startup.intro());
@@ -72,7 +86,7 @@ void TestStartup::cleanup()
 void TestStartup::firstRunOnEmptyStore()
 {
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     QCOMPARE(m_store->get("jezik"), QStringLiteral("engl"));
     QCOMPARE(m_store->get("pfad"), m_fx->folder());
     QVERIFY(m_store->get("boja").isEmpty());
@@ -92,7 +106,7 @@ void TestStartup::firstRunOnEmptyStore()
 void TestStartup::handOverShowsTheChartWindowOnce()
 {
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     handOver(startup);
     ChartWindow *first = startup.chartWindow();
     QMetaObject::invokeMethod(startup.intro(), "handOver");
@@ -102,7 +116,7 @@ void TestStartup::handOverShowsTheChartWindowOnce()
 void TestStartup::languageChangeWithMissingDatabase()
 {
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     handOver(startup);
     QPointer<ChartWindow> w = startup.chartWindow();
     element<QAction>(*w, "mnuGerm")->trigger();
@@ -119,7 +133,7 @@ void TestStartup::languageChangeRestartsInTheNewLanguage()
 {
     QVERIFY(m_fx->write("germ.mdb", "germ"));
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     handOver(startup);
     QPointer<ChartWindow> old = startup.chartWindow();
     QPointer<IntroWindow> oldIntro = startup.intro();
@@ -130,7 +144,7 @@ void TestStartup::languageChangeRestartsInTheNewLanguage()
     QCOMPARE(m_state->currentLanguage, QStringLiteral("germ"));
     QVERIFY(startup.intro() && startup.intro()->isVisible());
     QVERIFY(!startup.chartWindow());
-    QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
+    QTRY_COMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
     handOver(startup);
     QCOMPARE(element<QPushButton>(*startup.chartWindow(), "Command3_0")->text(),
              QStringLiteral("Übersicht meiner Situation"));
@@ -147,7 +161,7 @@ void TestStartup::damagedDatabaseFallsBackSilently()
     QVERIFY(m_fx->writeBytes("germ.mdb", QByteArray(4096, 'x')));
     m_store->save("jezik", "germ");
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     QVERIFY(MessageBox::shownTexts().isEmpty());
     QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("geom.mdb"));
     handOver(startup);
@@ -163,7 +177,10 @@ void TestStartup::noDatabaseAtAllIsSaidClearly()
     QVERIFY(QFile::remove(m_fx->path("geom.mdb")));
     QVERIFY(QFile::remove(m_fx->path("engl.mdb")));
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(!startup.run());
+    QSignalSpy finished(&startup, &Startup::finished);
+    QVERIFY(!start(startup));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), 1);
     QVERIFY(!startup.intro());
     QCOMPARE(MessageBox::shownTexts().size(), 1);
     const QString message = MessageBox::shownTexts().first();
@@ -175,7 +192,7 @@ void TestStartup::noDatabaseAtAllIsSaidClearly()
 void TestStartup::exitClosesEverything()
 {
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     handOver(startup);
     QSignalSpy finished(&startup, &Startup::finished);
     element<QAction>(*startup.chartWindow(), "mnuExit")->trigger();
@@ -189,7 +206,7 @@ void TestStartup::exitClosesEverything()
 void TestStartup::closingTheChartWindowUnloadsTheIntro()
 {
     Startup startup(*m_state, *m_store, m_noSound);
-    QVERIFY(startup.run());
+    QVERIFY(start(startup));
     handOver(startup);
     startup.chartWindow()->close();
     QVERIFY(!startup.intro());
@@ -217,7 +234,7 @@ void TestStartup::noConnectionOutlivesItsDatabase()
             QVERIFY(QFile::remove(m_fx->path("engl.mdb")));
         }
         Startup startup(*m_state, *m_store, m_noSound);
-        if (startup.run()) {
+        if (start(startup)) {
             handOver(startup);
             // Every holder of results filled: the fifteen houses.
             startup.chartWindow()->startReading(data::ReadingMode::Kaleidoscope);
@@ -228,7 +245,7 @@ void TestStartup::noConnectionOutlivesItsDatabase()
                 QPointer<ChartWindow> old = startup.chartWindow();
                 element<QAction>(*old, "mnuGerm")->trigger();
                 QTRY_VERIFY(!old);
-                QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
+                QTRY_COMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
             } else {
                 startup.chartWindow()->close();
             }

@@ -195,8 +195,9 @@ IntroWindow::IntroWindow(ProcessState &state, const IntroPeriods &periods, const
     setPalette(colours);
     setAutoFillBackground(true);
 
+    // The holders of the three pictures; each is read when it is first shown.
     for (int i = 0; i < IntroAnimation::VariantCount; ++i) {
-        m_variants[i] = new QSvgRenderer(QString::fromLatin1(VariantFiles[i]), this);
+        m_variants[i] = new QSvgRenderer(this);
         m_variants[i]->setObjectName(QStringLiteral("Image2_%1").arg(i));
     }
 
@@ -277,6 +278,7 @@ void IntroWindow::buildTimers(const IntroPeriods &periods)
 data::OpenResult IntroWindow::load()
 {
     ProcessState &state = m_state;
+    m_loaded = true;
     state.random.reseed();
     const int introFigure = state.random.below(IntroAnimation::IntroFigureCount) + 1;
     const int variant = state.random.below(IntroAnimation::VariantCount);
@@ -297,9 +299,19 @@ void IntroWindow::stopMusic()
     m_timers[MusicSecond]->stop();
 }
 
+QSvgRenderer *IntroWindow::variantPicture(int variant)
+{
+    QSvgRenderer *renderer = m_variants.at(variant);
+    if (!renderer->isValid() && !renderer->load(QString::fromLatin1(VariantFiles[variant])))
+        qCWarning(lcIntro) << "cannot read the intro picture" << VariantFiles[variant];
+    return renderer;
+}
+
 void IntroWindow::showAnimationState()
 {
-    m_picture->setRenderer(m_variants.at(m_animation.variant()));
+    // Before the load nothing of the picture is seen: every cover is in place.
+    if (m_loaded)
+        m_picture->setRenderer(variantPicture(m_animation.variant()));
     for (int dot = 0; dot < IntroAnimation::DotCount; ++dot)
         m_dots[dot]->setVisible(m_animation.isDotVisible(dot));
     for (int cell = 0; cell < core::CellCount; ++cell) {
@@ -387,6 +399,16 @@ void IntroWindow::mousePressEvent(QMouseEvent *event)
     // Covers, picture and ring all leave their clicks to the window.
     event->accept();
     skip();
+}
+
+void IntroWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_firstFrameDone)
+        return;
+    m_firstFrameDone = true;
+    // Told once the frame has gone out, not while it is being painted.
+    QTimer::singleShot(0, this, &IntroWindow::firstFrame);
 }
 
 void IntroWindow::keyPressEvent(QKeyEvent *event)

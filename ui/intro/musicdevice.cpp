@@ -157,10 +157,15 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
 
 MusicDevice::MusicDevice(QObject *parent) : MusicDevice(Output{}, parent) {}
 
-MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent)
+MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent), m_output(output)
 {
     setObjectName(QStringLiteral("MMControl1"));
+}
 
+void MusicDevice::startEngine()
+{
+    if (m_watcher)
+        return;
     auto promise = std::make_shared<EnginePromise>();
     m_watcher = new QFutureWatcher<std::shared_ptr<Engine>>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, [this] {
@@ -171,7 +176,7 @@ MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent
     promise->start();
     // The promise is shared because the pool takes copyable tasks only. If this device is
     // gone before the worker ends, the engine dies with the last reference on the worker.
-    QThreadPool::globalInstance()->start([promise, output] {
+    QThreadPool::globalInstance()->start([promise, output = m_output] {
         if (!promise->isCanceled())
             promise->addResult(makeEngine(output, *promise));
         promise->finish();
@@ -181,10 +186,12 @@ MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent
 MusicDevice::~MusicDevice()
 {
     // Cut the worker off before anything else: its result must not arrive here any more.
-    QFuture<std::shared_ptr<Engine>> loading = m_watcher->future();
-    delete m_watcher;
-    m_watcher = nullptr;
-    loading.cancel();
+    if (m_watcher) {
+        QFuture<std::shared_ptr<Engine>> loading = m_watcher->future();
+        delete m_watcher;
+        m_watcher = nullptr;
+        loading.cancel();
+    }
     release();
 }
 
@@ -212,6 +219,9 @@ bool MusicDevice::isSounding() const
 
 bool MusicDevice::open(const QString &file)
 {
+    // The synthesizer is made when music is first wanted, not when the device is: its
+    // libraries would otherwise compete with the window's first frame.
+    startEngine();
     release();
     if (!QFileInfo(file).isFile()) {
         qCWarning(lcMusic) << "no tune: the file" << file << "is missing";

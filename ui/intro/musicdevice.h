@@ -11,7 +11,7 @@ template <typename T> class QFutureWatcher;
 
 // The intro's music device, MMControl1: one MIDI file at a time through FluidSynth.
 // The synthesizer, its soundfont and the audio driver are made on a worker thread when the
-// device is created, so nothing here waits for them. Without an audio driver (no sound card)
+// first file is opened, so nothing here waits for them. Without an audio driver (no sound card)
 // the device keeps its logical state (open file, playing) and stays silent.
 class MusicDevice : public QObject
 {
@@ -55,10 +55,12 @@ public:
     struct Engine; // FluidSynth's objects, known to the source file only
 
 private:
+    void startEngine();
     void engineMade(std::shared_ptr<Engine> engine);
     void startPlayer();
     void release();
 
+    MusicOutput m_output;
     std::shared_ptr<Engine> m_engine;
     QFutureWatcher<std::shared_ptr<Engine>> *m_watcher = nullptr;
     QString m_file;

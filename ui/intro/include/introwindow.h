@@ -43,11 +43,14 @@ public:
     const IntroAnimation &animation() const { return m_animation; }
 
 signals:
+    // The window's first frame is on the screen: what can wait for it, its load, comes now.
+    void firstFrame();
     // Emitted when the intro has hidden itself (end of animation or a click): show the main
     // window.
     void handOver();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -65,6 +68,7 @@ private:
     // Mirrors the animation in the dots, the covers, the picture and the three animation
     // timers.
     void showAnimationState();
+    QSvgRenderer *variantPicture(int variant);
     void runAnimationTimers();
 
     ProcessState &m_state;
@@ -75,4 +79,6 @@ private:
     std::array<QSvgRenderer *, IntroAnimation::VariantCount> m_variants{};
     IntroPicture *m_picture = nullptr;
     MusicDevice *m_music = nullptr;
+    bool m_loaded = false;
+    bool m_firstFrameDone = false;
 };
