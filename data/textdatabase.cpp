@@ -1,6 +1,7 @@
 #include "textdatabase.h"
 
 #include "datalog.h"
+#include "folderconfig.h"
 #include "passwordverifier.h"
 #include "schema.h"
 
@@ -183,13 +184,12 @@ QString helpSource()
 
 QString passwordConfigPath(const QString &appFolder)
 {
-    return fullName(appFolder, QStringLiteral("pulvaris.ini"));
+    return FolderConfig::pathIn(appFolder);
 }
 
 QString readDatabasePassword(const QString &appFolder)
 {
-    QSettings config(passwordConfigPath(appFolder), QSettings::IniFormat);
-    return config.value(QStringLiteral("database/password")).toString();
+    return FolderConfig::read(appFolder).databasePassword();
 }
 
 QString OpenResult::message() const

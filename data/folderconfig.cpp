@@ -1,0 +1,53 @@
+#include "folderconfig.h"
+
+#include "datalog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace data
+{
+
+QString FolderConfig::pathIn(const QString &appFolder)
+{
+    return QDir(appFolder).filePath(QStringLiteral("pulvaris.ini"));
+}
+
+FolderConfig FolderConfig::read(const QString &appFolder)
+{
+    FolderConfig config;
+    config.m_path = pathIn(appFolder);
+    const QFileInfo info(config.m_path);
+    const QString name = QStringLiteral("the configuration file %1").arg(config.m_path);
+    if (!info.exists())
+        config.m_error = QStringLiteral("%1 is missing").arg(name);
+    else if (!info.isFile())
+        config.m_error = QStringLiteral("%1 is not a regular file").arg(name);
+    else if (!info.isReadable())
+        config.m_error = QStringLiteral("%1 could not be read (no permission)").arg(name);
+    else if (info.size() == 0)
+        config.m_error = QStringLiteral("%1 is empty").arg(name);
+    else if (info.size() > MaxSize)
+        config.m_error = QStringLiteral("%1 is too large to be a configuration").arg(name);
+    if (!config.m_error.isEmpty()) {
+        qCWarning(lcData).noquote() << config.m_error;
+        return config;
+    }
+    QSettings settings(config.m_path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        config.m_error = QStringLiteral("%1 could not be read (it is not an INI file)").arg(name);
+        qCWarning(lcData).noquote() << config.m_error;
+        return config;
+    }
+    for (const QString &key : settings.allKeys())
+        config.m_values.insert(key, settings.value(key).toString());
+    return config;
+}
+
+QString FolderConfig::value(const QString &key) const
+{
+    return m_values.value(key);
+}
+
+} // namespace data
