@@ -1,10 +1,15 @@
 #include "startup.h"
 
+#include "cavewindow.h"
 #include "chartwindow.h"
+#include "figureviewer.h"
+#include "helpwindow.h"
+#include "infowindow.h"
 #include "introwindow.h"
 #include "messagebox.h"
 #include "processstate.h"
 #include "settingsstore.h"
+#include "settingswindow.h"
 #include "startupsettings.h"
 
 Startup::Startup(ProcessState &state, SettingsStore &store, const MusicOutput &music,
@@ -15,6 +20,7 @@ Startup::Startup(ProcessState &state, SettingsStore &store, const MusicOutput &m
 
 Startup::~Startup()
 {
+    closeSideWindows();
     unloadChartWindow();
     unloadIntro();
 }
@@ -54,9 +60,95 @@ void Startup::showChartWindow()
                 Qt::QueuedConnection);
         connect(m_chart.get(), &ChartWindow::languageChangeRequested, this,
                 &Startup::changeLanguage, Qt::QueuedConnection);
+        connectCommands();
         m_chart->load(m_store);
     }
     m_chart->show();
+}
+
+void Startup::connectCommands()
+{
+    ChartWindow *chart = m_chart.get();
+    connect(chart, &ChartWindow::caveRequested, this, [this] {
+        openSideWindow<CaveWindow>(
+            m_cave, [this] { return new CaveWindow(m_state); }, Music::Keep);
+        // The cave ends the intro altogether, music and all.
+        unloadIntro();
+    });
+    connect(chart, &ChartWindow::viewerRequested, this, [this] {
+        const bool opening = !m_viewer;
+        openSideWindow<FigureViewer>(
+            m_viewer, [this] { return new FigureViewer(m_state); }, Music::StopFirst);
+        if (opening)
+            connect(m_viewer, &FigureViewer::editModeEntered, this, &Startup::unloadIntro);
+    });
+    connect(chart, &ChartWindow::settingsRequested, this, [this] {
+        openSideWindow<SettingsWindow>(
+            m_settings, [this] { return new SettingsWindow(m_state, m_store); }, Music::StopFirst);
+    });
+    connect(chart, &ChartWindow::helpRequested, this, [this] {
+        openSideWindow<HelpWindow>(
+            m_help, [this] { return new HelpWindow(m_state); }, Music::StopAfter);
+    });
+    connect(chart, &ChartWindow::infoRequested, this, [this] {
+        openSideWindow<InfoWindow>(
+            m_info, [this] { return new InfoWindow(m_state); }, Music::Keep);
+    });
+}
+
+// One instance of each side window: asking again brings the open one to the front, as it is.
+template <typename Window>
+void Startup::openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make,
+                             Music music)
+{
+    if (music == Music::StopFirst)
+        stopIntroMusic();
+    if (slot) {
+        slot->showNormal();
+        slot->raise();
+        slot->activateWindow();
+    } else {
+        slot = make();
+        connect(slot, &SideWindow::closed, this, &Startup::restoreChartWindow);
+        slot->show();
+    }
+    if (m_chart)
+        m_chart->showMinimized();
+    if (music == Music::StopAfter)
+        stopIntroMusic();
+}
+
+void Startup::stopIntroMusic()
+{
+    if (m_intro)
+        m_intro->stopMusic();
+}
+
+void Startup::restoreChartWindow()
+{
+    if (m_chart)
+        m_chart->showNormal();
+}
+
+QList<SideWindow *> Startup::sideWindows() const
+{
+    QList<SideWindow *> open;
+    for (SideWindow *w :
+         std::initializer_list<SideWindow *>{m_cave, m_viewer, m_settings, m_help, m_info}) {
+        if (w)
+            open << w;
+    }
+    return open;
+}
+
+// Side windows go with the program or its language without their own unload steps: their
+// results must be gone before the database they came from.
+void Startup::closeSideWindows()
+{
+    for (SideWindow *w : sideWindows()) {
+        disconnect(w, nullptr, this, nullptr);
+        delete w;
+    }
 }
 
 void Startup::unloadIntro()
@@ -77,12 +169,14 @@ void Startup::changeLanguage(const QString &languageCode)
     m_store.save(SettingsKey::Language, languageCode);
     m_store.sync();
     m_state.currentLanguage = languageCode;
+    closeSideWindows();
     unloadChartWindow();
     run();
 }
 
 void Startup::exitProgram()
 {
+    closeSideWindows();
     unloadIntro();
     m_state.textDatabase.close();
     unloadChartWindow();

@@ -3,14 +3,22 @@
 #include "musicoutput.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class CaveWindow;
 class ChartWindow;
+class FigureViewer;
+class HelpWindow;
+class InfoWindow;
 class IntroWindow;
 class ProcessState;
 class SettingsStore;
+class SettingsWindow;
+class SideWindow;
 
 // The program's start-up sequence and what ties its windows together: it settles the
 // settings, shows the intro, hands over to the chart window, and runs again after a change
@@ -31,14 +39,26 @@ public:
 
     IntroWindow *intro() const { return m_intro.get(); }
     ChartWindow *chartWindow() const { return m_chart.get(); }
+    // The side windows now open, if any.
+    QList<SideWindow *> sideWindows() const;
 
 signals:
     // The program is to end with this exit code.
     void finished(int exitCode);
 
 private:
+    // When an opening command stops the intro's music: before the window shows, after it and
+    // the minimised main window, or not at all.
+    enum class Music { StopFirst, StopAfter, Keep };
+
     void loadIntro();
     void showChartWindow();
+    void connectCommands();
+    template <typename Window>
+    void openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make, Music music);
+    void stopIntroMusic();
+    void restoreChartWindow();
+    void closeSideWindows();
     void changeLanguage(const QString &languageCode);
     void exitProgram();
     void unloadIntro();
@@ -49,4 +69,9 @@ private:
     MusicOutput m_music;
     std::unique_ptr<IntroWindow> m_intro;
     std::unique_ptr<ChartWindow> m_chart;
+    QPointer<CaveWindow> m_cave;
+    QPointer<FigureViewer> m_viewer;
+    QPointer<SettingsWindow> m_settings;
+    QPointer<HelpWindow> m_help;
+    QPointer<InfoWindow> m_info;
 };

@@ -3,10 +3,13 @@
 #include "dbfixture.h"
 #include "introwindow.h"
 #include "messagebox.h"
+#include "musicdevice.h"
 #include "processstate.h"
 #include "settingsstore.h"
+#include "sidewindow.h"
 #include "startup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -30,6 +33,9 @@ private slots:
     void noDatabaseAtAllIsSaidClearly();
     void exitClosesEverything();
     void closingTheChartWindowUnloadsTheIntro();
+    void sideWindowsOpenOnceAndRestoreTheChart_data();
+    void sideWindowsOpenOnceAndRestoreTheChart();
+    void sideWindowsCloseWithTheProgram();
     void noConnectionOutlivesItsDatabase_data();
     void noConnectionOutlivesItsDatabase();
 
@@ -71,6 +77,8 @@ void TestStartup::init()
     m_fx = std::make_unique<DbFixture>();
     QVERIFY(m_fx->write("geom.mdb", "hrv"));
     QVERIFY(m_fx->write("engl.mdb", "engl"));
+    for (const char *tune : {"carmina.mid", "carmina2.mid"})
+        QVERIFY(QFile::copy(QDir(PULVARIS_APP_DIR).filePath(tune), m_fx->path(tune)));
     m_store = std::make_unique<SettingsStore>(m_fx->path("user.ini"));
     m_state = std::make_unique<ProcessState>(m_fx->folder());
     MessageBox::clearShownTexts();
@@ -212,6 +220,91 @@ void TestStartup::closingTheChartWindowUnloadsTheIntro()
     QVERIFY(!startup.intro());
     // The database stays open until the program ends.
     QVERIFY(m_state->textDatabase.isOpen());
+}
+
+void TestStartup::sideWindowsOpenOnceAndRestoreTheChart_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("musicStops");
+    QTest::addColumn<bool>("introGoes");
+    QTest::newRow("viewer menu") << "mnuview"
+                                 << "Preglednik" << true << false;
+    QTest::newRow("viewer icon") << "Image1"
+                                 << "Preglednik" << true << false;
+    QTest::newRow("settings menu") << "mnuSett"
+                                   << "Frmboja" << true << false;
+    QTest::newRow("settings icon") << "Image3"
+                                   << "Frmboja" << true << false;
+    QTest::newRow("help menu") << "mnuHelp"
+                               << "frmHelp" << true << false;
+    QTest::newRow("help icon") << "Image4"
+                               << "frmHelp" << true << false;
+    QTest::newRow("info menu") << "mnuINfo"
+                               << "Kontakt" << false << false;
+    QTest::newRow("info icon") << "Image2"
+                               << "Kontakt" << false << false;
+    QTest::newRow("dragon's cave") << "Command1"
+                                   << "zmaj" << true << true;
+}
+
+void TestStartup::sideWindowsOpenOnceAndRestoreTheChart()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(bool, musicStops);
+    QFETCH(bool, introGoes);
+    Startup startup(*m_state, *m_store, m_noSound);
+    QVERIFY(start(startup));
+    handOver(startup);
+    ChartWindow *chart = startup.chartWindow();
+    QPointer<IntroWindow> intro = startup.intro();
+    QVERIFY(!intro->musicDevice()->fileName().isEmpty()); // the first tune is open
+    auto run = [&] {
+        if (auto *action = chart->findChild<QAction *>(command))
+            action->trigger();
+        else if (auto *button = qobject_cast<QAbstractButton *>(element(*chart, command)))
+            button->click();
+    };
+
+    run();
+    QCOMPARE(startup.sideWindows().size(), 1);
+    QPointer<SideWindow> opened = startup.sideWindows().first();
+    QCOMPARE(opened->objectName(), window);
+    QVERIFY(opened->isVisible());
+    QVERIFY(chart->windowState() & Qt::WindowMinimized);
+    QCOMPARE(!intro, introGoes);
+    if (intro) {
+        QCOMPARE(intro->musicDevice()->fileName().isEmpty(), musicStops);
+        QCOMPARE(element<QTimer>(*intro, "Timer5")->isActive(), !musicStops);
+    }
+
+    // Asked again, the open window comes to the front: still one, the same.
+    chart->showNormal();
+    if (command != "Command1") // the dragon button is gone from a shown chart only by a reading
+        run();
+    QCOMPARE(startup.sideWindows().size(), 1);
+    QCOMPARE(startup.sideWindows().first(), opened.data());
+
+    // Closed by any way, it restores the main window; Escape is one way.
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(!opened);
+    QVERIFY(!(chart->windowState() & Qt::WindowMinimized));
+    QVERIFY(startup.sideWindows().isEmpty());
+}
+
+void TestStartup::sideWindowsCloseWithTheProgram()
+{
+    Startup startup(*m_state, *m_store, m_noSound);
+    QVERIFY(start(startup));
+    handOver(startup);
+    for (const char *command : {"mnuview", "mnuSett", "mnuHelp", "mnuINfo"})
+        element<QAction>(*startup.chartWindow(), command)->trigger();
+    QCOMPARE(startup.sideWindows().size(), 4);
+    QSignalSpy finished(&startup, &Startup::finished);
+    element<QAction>(*startup.chartWindow(), "mnuExit")->trigger();
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(startup.sideWindows().isEmpty());
 }
 
 void TestStartup::noConnectionOutlivesItsDatabase_data()

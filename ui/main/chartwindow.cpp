@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "pulvaris.mainwindow")
 
@@ -168,8 +169,8 @@ void ChartWindow::buildMenu()
         return action;
     };
     connect(add(bar, "mnGeom"), &QAction::triggered, this, &ChartWindow::newQuestion);
-    // Side windows come with their own windows; until then their entries stay disabled.
-    add(bar, "mnuview")->setEnabled(false);
+    connect(add(bar, "mnuview"), &QAction::triggered, this, &ChartWindow::viewerRequested);
+    // The reports come with their own window; until then their entries stay disabled.
     add(bar, "mnuviewdok")->setEnabled(false);
     m_print = add(bar, "mnuTisk");
     m_print->setEnabled(false);
@@ -189,9 +190,9 @@ void ChartWindow::buildMenu()
     m_fontFix->setVisible(false);
     connect(m_fontFix, &QAction::triggered, this, &ChartWindow::useSharedFontForNames);
 
-    add(bar, "mnuSett")->setEnabled(false);
-    add(bar, "mnuHelp")->setEnabled(false);
-    add(bar, "mnuINfo")->setEnabled(false);
+    connect(add(bar, "mnuSett"), &QAction::triggered, this, &ChartWindow::settingsRequested);
+    connect(add(bar, "mnuHelp"), &QAction::triggered, this, &ChartWindow::helpRequested);
+    connect(add(bar, "mnuINfo"), &QAction::triggered, this, &ChartWindow::infoRequested);
     connect(add(bar, "mnuExit"), &QAction::triggered, this, &ChartWindow::exitRequested);
 }
 
@@ -221,24 +222,34 @@ void ChartWindow::buildControls()
         connect(qobject_cast<QPushButton *>(m_commands[i + 1]), &QPushButton::clicked, this,
                 [this, mode = modes[i]] { startReading(mode); });
     }
-    m_commands[0]->setEnabled(false); // the dragon's cave comes with its own window
+    connect(qobject_cast<QPushButton *>(m_commands[0]), &QPushButton::clicked, this,
+            &ChartWindow::caveRequested);
 
+    // The icons are buttons: clicked, or pressed from the keyboard, they open their windows.
     struct Icon {
         const char *name;
         QRect place;
         QStyle::StandardPixmap pixmap;
+        void (ChartWindow::*request)();
     };
     const Icon icons[] = {
-        {"Image1", ChartLayout::px(4080, 1560, 375, 375), QStyle::SP_FileDialogContentsView},
-        {"Image3", ChartLayout::px(5160, 1560, 495, 375), QStyle::SP_FileDialogDetailedView},
-        {"Image4", ChartLayout::px(6360, 1560, 375, 375), QStyle::SP_DialogHelpButton},
-        {"Image2", ChartLayout::px(7560, 1560, 375, 375), QStyle::SP_MessageBoxInformation},
+        {"Image1", ChartLayout::px(4080, 1560, 375, 375), QStyle::SP_FileDialogContentsView,
+         &ChartWindow::viewerRequested},
+        {"Image3", ChartLayout::px(5160, 1560, 495, 375), QStyle::SP_FileDialogDetailedView,
+         &ChartWindow::settingsRequested},
+        {"Image4", ChartLayout::px(6360, 1560, 375, 375), QStyle::SP_DialogHelpButton,
+         &ChartWindow::helpRequested},
+        {"Image2", ChartLayout::px(7560, 1560, 375, 375), QStyle::SP_MessageBoxInformation,
+         &ChartWindow::infoRequested},
     };
     for (const Icon &i : icons) {
-        QLabel *icon = transparentLabel(m_picture, QString::fromLatin1(i.name), i.place);
-        icon->setPixmap(style()->standardIcon(i.pixmap).pixmap(i.place.size()));
-        icon->setScaledContents(true);
-        icon->setEnabled(false);
+        auto *icon = new QToolButton(m_picture);
+        icon->setObjectName(QString::fromLatin1(i.name));
+        icon->setGeometry(i.place);
+        icon->setAutoRaise(true);
+        icon->setIcon(style()->standardIcon(i.pixmap));
+        icon->setIconSize(i.place.size() - QSize(4, 4));
+        connect(icon, &QToolButton::clicked, this, i.request);
         m_commands << icon;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "widgetslog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,8 +19,11 @@ void setCaption(QObject *element, CaptionRole role, const QString &text)
     if (role == CaptionRole::ToolTip) {
         element->setProperty("toolTip", text);
         // An icon is known by its tooltip.
-        if (auto *label = qobject_cast<QLabel *>(element); label && label->text().isEmpty())
-            label->setAccessibleName(text);
+        const QString shown = element->property("text").toString();
+        auto *widget = qobject_cast<QWidget *>(element);
+        if (widget && shown.isEmpty() &&
+            (qobject_cast<QLabel *>(element) || qobject_cast<QAbstractButton *>(element)))
+            widget->setAccessibleName(text);
         return;
     }
     if (auto *menu = qobject_cast<QMenu *>(element))

@@ -68,6 +68,13 @@ public:
     QString houseHeading(int house) const;
 
 signals:
+    // The commands that open the side windows; start-up opens them, minimises this window and
+    // restores it when they close.
+    void caveRequested();
+    void viewerRequested();
+    void settingsRequested();
+    void helpRequested();
+    void infoRequested();
     // A language entry was chosen and its database is there.
     void languageChangeRequested(const QString &languageCode);
     void exitRequested();

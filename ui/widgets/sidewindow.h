@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMainWindow>
+
+// A window opened from the main window beside it: not modal, one instance at a time. Closing
+// it by any way (its close box, its own close command, Escape) is its unload, told by closed();
+// whoever opened it then restores the main window.
+class SideWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit SideWindow(QWidget *parent = nullptr);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
