@@ -100,6 +100,15 @@ int houseOfPosition(ChartPosition position)
     return HouseOfPosition[static_cast<int>(position)];
 }
 
+std::optional<std::array<ChartPosition, 2>> addendsOf(ChartPosition position)
+{
+    for (const Sum &sum : Sums) {
+        if (sum.target == position)
+            return std::array{sum.a, sum.b};
+    }
+    return std::nullopt;
+}
+
 const std::array<int, HouseCount> &revealOrder()
 {
     return HouseOfPosition;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace core
 {
@@ -61,6 +62,9 @@ private:
 ChartPosition positionOfHouse(int house);
 // The house of a chart position.
 int houseOfPosition(ChartPosition position);
+// The two positions that a Niece, a Witness or the Judge is the sum of; none for the Mothers
+// and the Daughters.
+std::optional<std::array<ChartPosition, 2>> addendsOf(ChartPosition position);
 // Houses in the order the chart is cast and revealed: 1, 10, 7, 4, 2, 11, ...
 const std::array<int, HouseCount> &revealOrder();
 

@@ -27,6 +27,29 @@ constexpr std::array<Figure, 16> Figures{{
     {2222, "Populus", "Puk", "People", "People"},
 }};
 
+struct Rule {
+    FigureCode code;
+    Planet planet;
+};
+constexpr std::array<Rule, 16> Rulers{{
+    {1111, Planet::Moon},
+    {2222, Planet::Moon},
+    {2211, Planet::Sun},
+    {1122, Planet::Sun},
+    {2121, Planet::Jupiter},
+    {1222, Planet::Jupiter},
+    {1211, Planet::Venus},
+    {1212, Planet::Venus},
+    {2112, Planet::Mercury},
+    {2212, Planet::Mercury},
+    {1121, Planet::Mars},
+    {2122, Planet::Mars},
+    {1221, Planet::Saturn},
+    {2221, Planet::Saturn},
+    {2111, Planet::NorthNode},
+    {1112, Planet::SouthNode},
+}};
+
 constexpr std::array<int, RowCount> Powers{1000, 100, 10, 1};
 
 constexpr std::array<FigureCode, 16> ViewerOrder{1111, 2222, 2211, 1122, 2121, 1212, 2112, 1221,
@@ -82,6 +105,33 @@ int rowPoints(int code, int row)
     if (!isValidCode(code) || row < 1 || row > RowCount)
         return 0;
     return code / Powers[row - 1] % 10;
+}
+
+int figurePoints(int code)
+{
+    int points = 0;
+    for (int row = 1; row <= RowCount; ++row)
+        points += rowPoints(code, row);
+    return points;
+}
+
+FigureCode reversedFigure(int code)
+{
+    if (!isValidCode(code))
+        return 0;
+    std::array<std::uint8_t, RowCount> rows{};
+    for (int row = 1; row <= RowCount; ++row)
+        rows[RowCount - row] = static_cast<std::uint8_t>(rowPoints(code, row));
+    return codeFromRows(rows);
+}
+
+std::optional<Planet> rulingPlanet(int code)
+{
+    const auto it = std::find_if(Rulers.begin(), Rulers.end(),
+                                 [code](const Rule &r) { return r.code == code; });
+    if (it == Rulers.end())
+        return std::nullopt;
+    return it->planet;
 }
 
 std::array<bool, CellCount> litCells(int code)

@@ -45,6 +45,18 @@ const Figure *findFigure(int code);
 // Digit of row 1 (top) to 4; 0 for an invalid code.
 int rowPoints(int code, int row);
 
+// The points of a figure, the sum of its four row digits: 4 to 8; 0 for an invalid code.
+int figurePoints(int code);
+
+// The figure turned upside down (rows in reverse order); 0 for an invalid code.
+FigureCode reversedFigure(int code);
+
+// The planets that rule the figures; the two nodes of the Moon count as two planets.
+enum class Planet { Moon, Sun, Mercury, Venus, Mars, Jupiter, Saturn, NorthNode, SouthNode };
+
+// The ruling planet of a figure; none for an invalid code.
+std::optional<Planet> rulingPlanet(int code);
+
 // Lit cells of the PointGrid: a one-point row lights its centre, a two-point row its sides.
 std::array<bool, CellCount> litCells(int code);
 

@@ -15,6 +15,8 @@ private slots:
     void namesByLanguage();
     void invalidCodesHaveNoFigure();
     void additionIsRowwiseParity();
+    void pointsReversalAndRuler_data();
+    void pointsReversalAndRuler();
     void figureTextLines_data();
     void figureTextLines();
     void numberOrdersCoverAllFigures();
@@ -107,6 +109,9 @@ void TestFigures::invalidCodesHaveNoFigure()
         QVERIFY(std::none_of(lit.begin(), lit.end(), [](bool b) { return b; }));
         QVERIFY(latinName(code).isEmpty());
         QVERIFY(figureText(code).isEmpty());
+        QCOMPARE(figurePoints(code), 0);
+        QCOMPARE(reversedFigure(code), FigureCode(0));
+        QVERIFY(!rulingPlanet(code));
     }
     QCOMPARE(int(figureTable().size()), 16);
     QVERIFY(!languageFromCode(u"xx"));
@@ -125,6 +130,38 @@ void TestFigures::additionIsRowwiseParity()
         for (const Figure &b : figureTable())
             QCOMPARE(addFigures(a.code, b.code), addFigures(b.code, a.code));
     }
+}
+
+void TestFigures::pointsReversalAndRuler_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("reversed");
+    QTest::addColumn<Planet>("planet");
+    QTest::newRow("Via") << 1111 << 4 << 1111 << Planet::Moon;
+    QTest::newRow("Cauda draconis") << 1112 << 5 << 2111 << Planet::SouthNode;
+    QTest::newRow("Puer") << 1121 << 5 << 1211 << Planet::Mars;
+    QTest::newRow("Fortuna minor") << 1122 << 6 << 2211 << Planet::Sun;
+    QTest::newRow("Puella") << 1211 << 5 << 1121 << Planet::Venus;
+    QTest::newRow("Amissio") << 1212 << 6 << 2121 << Planet::Venus;
+    QTest::newRow("Carcer") << 1221 << 6 << 1221 << Planet::Saturn;
+    QTest::newRow("Laetitia") << 1222 << 7 << 2221 << Planet::Jupiter;
+    QTest::newRow("Caput draconis") << 2111 << 5 << 1112 << Planet::NorthNode;
+    QTest::newRow("Coniunctio") << 2112 << 6 << 2112 << Planet::Mercury;
+    QTest::newRow("Acquisitio") << 2121 << 6 << 1212 << Planet::Jupiter;
+    QTest::newRow("Rubeus") << 2122 << 7 << 2212 << Planet::Mars;
+    QTest::newRow("Fortuna maior") << 2211 << 6 << 1122 << Planet::Sun;
+    QTest::newRow("Albus") << 2212 << 7 << 2122 << Planet::Mercury;
+    QTest::newRow("Tristitia") << 2221 << 7 << 1222 << Planet::Saturn;
+    QTest::newRow("Populus") << 2222 << 8 << 2222 << Planet::Moon;
+}
+
+void TestFigures::pointsReversalAndRuler()
+{
+    QFETCH(int, code);
+    QTEST(figurePoints(code), "points");
+    QTEST(int(reversedFigure(code)), "reversed");
+    QTEST(*rulingPlanet(code), "planet");
 }
 
 void TestFigures::figureTextLines_data()
