@@ -1,5 +1,6 @@
 #include "rtf.h"
 
+#include <QSet>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,9 +10,10 @@
 static void buildReport(QTextDocument &document, int houses)
 {
     static const char *const words[] = {
-        "kuća",      "dobitak", "čast",   "snaga",   "put",       "đak",   "šuma",     "žuti",
-        "ćup",       "mir",     "odluka", "vrijeme", "prijatelj", "novac", "zdravlje", "ljubav",
-        "putovanje", "učitelj", "sreća",  "brižan",  "obitelj",   "posao", "početak",  "kraj",
+        "kuća",      "dobitak", "čast",    "snaga",   "put",     "đak",     "šuma",     "žuti",
+        "ćup",       "mir",     "odluka",  "vrijeme", "šećer",   "novac",   "zdravlje", "ljubav",
+        "putovanje", "učitelj", "sreća",   "brižan",  "obitelj", "posao",   "početak",  "kraj",
+        "čežnja",    "žeđ",     "đurđica", "ćelija",  "šljiva",  "dužnost", "tišina",   "mačka",
     };
     static const char *const figureRows[] = {"*  *", " ** ", "*  *", " *  "};
     QTextCharFormat heading;
@@ -76,7 +78,11 @@ void BenchRtf::write()
     {
         rtf = rtf::writeRtf(document);
     }
-    qInfo("%d houses: %lld bytes of RTF", houses, qint64(rtf.size()));
+    static QSet<int> told; // the benchmark runs this function more than once
+    if (!told.contains(houses)) {
+        told.insert(houses);
+        qInfo("%d houses: %lld bytes of RTF", houses, qint64(rtf.size()));
+    }
 }
 
 void BenchRtf::read_data()

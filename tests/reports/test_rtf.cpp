@@ -329,6 +329,9 @@ void TestRtf::readsCharacterFormatting_data()
         << QByteArray("{\\rtf1{\\fonttbl\\f0\\fcharset238 \\'8ale\\'e8 Sans{\\*\\falt Other};"
                       "\\f1\\fnil Menlo-Regular;}\\f1 a\\f0 b}")
         << QStringList{"a {Menlo-Regular 12}", "b {Šleč Sans 12}", "¶ {Šleč Sans 12}"};
+    QTest::newRow("font entries written loosely")
+        << QByteArray("{\\rtf1{\\fonttbl{\\fcharset238\\f0{\\b}\\'8a A;}{\\f1 B}}\\f0 \\'8a\\f1 x}")
+        << QStringList{"Š {Š A 12}", "x {B 12}", "¶ {B 12}"};
     QTest::newRow("a field result keeps its format")
         << QByteArray("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}{\\field{\\*\\fldinst "
                       "HYPERLINK x}{\\fldrslt{\\ul\\cf1 link}}}}")

@@ -296,82 +296,49 @@ const WordEntry *findWord(std::string_view name)
     return it != std::end(words) && it->name == name ? it : nullptr;
 }
 
-// \fcharset to Windows code page; 0 for ANSI, default and symbol, which follow \ansicpg.
+// \fcharset to Windows code page; ANSI (0), default (1) and symbol (2) follow \ansicpg.
 int codePageOfCharset(int charset)
 {
-    switch (charset) {
-    case 77:
-        return 10000;
-    case 128:
-        return 932;
-    case 129:
-        return 949;
-    case 130:
-        return 1361;
-    case 134:
-        return 936;
-    case 136:
-        return 950;
-    case 161:
-        return 1253;
-    case 162:
-        return 1254;
-    case 163:
-        return 1258;
-    case 177:
-        return 1255;
-    case 178:
-        return 1256;
-    case 186:
-        return 1257;
-    case 204:
-        return 1251;
-    case 222:
-        return 874;
-    case 238:
-        return 1250;
-    case 254:
-        return 437;
-    case 255:
-        return 850;
-    default:
-        return 0;
+    static constexpr std::pair<int, int> table[] = {
+        {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
+        {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+        {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850},
+    };
+    for (const auto &[set, page] : table) {
+        if (set == charset)
+            return page;
     }
+    return 0;
 }
 
-QStringDecoder decoderForCodePage(int codePage)
+// The converter for a code page that RTF writers use; anything else, such as stateful or
+// EBCDIC encodings, is not taken.
+QByteArray converterName(int codePage)
 {
-    QList<QByteArray> names;
-    switch (codePage) {
-    case 932:
-        names = {"windows-31j", "Shift_JIS"};
-        break;
-    case 936:
-        names = {"GBK"};
-        break;
-    case 950:
-        names = {"Big5"};
-        break;
-    case 10000:
-        names = {"macintosh"};
-        break;
-    case 65001:
-        names = {"UTF-8"};
-        break;
-    default:
-        if (codePage >= 28591 && codePage <= 28599)
-            names = {"ISO-8859-" + QByteArray::number(codePage - 28590)};
-        break;
+    static constexpr std::pair<int, const char *> named[] = {
+        {932, "windows-31j"},
+        {10000, "macintosh"},
+        {10006, "x-mac-greek"},
+        {10007, "x-mac-cyrillic"},
+        {10029, "x-mac-centraleurroman"},
+        {10081, "x-mac-turkish"},
+        {28605, "ISO-8859-15"},
+        {65001, "UTF-8"},
+    };
+    for (const auto &[page, name] : named) {
+        if (page == codePage)
+            return name;
     }
-    const QByteArray number = QByteArray::number(codePage);
-    names << "windows-" + number << "cp" + number << "IBM" + number;
-    for (const QByteArray &name : std::as_const(names)) {
-        QStringDecoder decoder(name.constData());
-        if (decoder.isValid())
-            return decoder;
-    }
-    qCWarning(lcRtf) << "code page" << codePage << "is unknown here; its bytes are read as 1252";
-    return QStringDecoder("windows-1252");
+    static constexpr int dos[] = {437, 737, 775, 850, 852, 855, 857, 860,
+                                  861, 862, 863, 864, 865, 866, 869};
+    if (std::find(std::begin(dos), std::end(dos), codePage) != std::end(dos))
+        return "IBM" + QByteArray::number(codePage);
+    if (codePage == 874 || codePage == 936 || codePage == 949 || codePage == 950 ||
+        (codePage >= 1250 && codePage <= 1258))
+        return "windows-" + QByteArray::number(codePage);
+    if (codePage >= 28591 && codePage <= 28599)
+        return "ISO-8859-" + QByteArray::number(codePage - 28590);
+    return {};
 }
 
 bool isLetter(char c)
@@ -451,7 +418,8 @@ private:
     QByteArray m_pending; // \'hh and 8-bit bytes waiting to be decoded together
     int m_codePage = 1252;
     int m_deff = 0;
-    std::map<int, QStringDecoder> m_decoders;
+    std::map<QByteArray, QStringDecoder> m_decoders; // by converter name
+    std::map<int, QStringDecoder *> m_decoderOfPage;
 
     QHash<int, Font> m_fonts;
     int m_fontNumber = -1; // the font table entry being read
@@ -560,8 +528,8 @@ void Reader::closeGroup()
 {
     flush();
     m_skip = 0;
-    if (group().dest == Dest::FontTable)
-        commitFont();
+    if (group().dest == Dest::FontTable && !m_fontName.isEmpty())
+        commitFont(); // an entry that lacks its semicolon
     else if (group().dest == Dest::ColorTable && m_color.set)
         commitColor();
     if (m_groups.size() == 2)
@@ -797,8 +765,6 @@ void Reader::word(std::string_view name, bool hasParam, int param)
             if (m_fontNumber >= 0 && !m_fontName.isEmpty())
                 commitFont();
             m_fontNumber = param;
-            m_fontCharset = 0;
-            m_fontCpg = 0;
         } else {
             props.font = param;
         }
@@ -958,9 +924,22 @@ int Reader::currentCodePage() const
 
 QStringDecoder &Reader::decoder(int codePage)
 {
-    auto it = m_decoders.find(codePage);
+    auto page = m_decoderOfPage.find(codePage);
+    if (page != m_decoderOfPage.end())
+        return *page->second;
+    QByteArray name = converterName(codePage);
+    if (!name.isEmpty() && !m_decoders.contains(name) &&
+        !QStringDecoder(name.constData()).isValid())
+        name.clear();
+    if (name.isEmpty()) {
+        qCWarning(lcRtf) << "code page" << codePage
+                         << "is not supported; its bytes are read as 1252";
+        name = "windows-1252";
+    }
+    auto it = m_decoders.find(name);
     if (it == m_decoders.end())
-        it = m_decoders.emplace(codePage, decoderForCodePage(codePage)).first;
+        it = m_decoders.emplace(name, QStringDecoder(name.constData())).first;
+    m_decoderOfPage.emplace(codePage, &it->second);
     return it->second;
 }
 
