@@ -161,11 +161,12 @@ void TestRtf::writesWhatWordProcessorsRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("č") << "č" << QByteArray("\\u269?");
-    QTest::newRow("Ž") << "Ž" << QByteArray("\\u381?");
-    QTest::newRow("ß") << "ß" << QByteArray("\\u223?");
-    QTest::newRow("above 32767 goes negative") << "가" << QByteArray("\\u-21504?");
-    QTest::newRow("outside the BMP as surrogates") << "😀" << QByteArray("\\u-10179?\\u-8704?");
+    QTest::newRow("č") << "č" << QByteArray("\\u269\\'3f");
+    QTest::newRow("Ž") << "Ž" << QByteArray("\\u381\\'3f");
+    QTest::newRow("ß") << "ß" << QByteArray("\\u223\\'3f");
+    QTest::newRow("above 32767 goes negative") << "가" << QByteArray("\\u-21504\\'3f");
+    QTest::newRow("outside the BMP as surrogates")
+        << "😀" << QByteArray("\\u-10179\\'3f\\u-8704\\'3f");
     QTest::newRow("braces and backslash") << "{a}\\" << QByteArray("\\{a\\}\\\\");
     QTest::newRow("tab") << "a\tb" << QByteArray("a\\tab b");
     QTest::newRow("line break") << "a\u2028b" << QByteArray("a\\line b");

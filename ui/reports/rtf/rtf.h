@@ -6,24 +6,32 @@
 class QTextDocument;
 
 // Rich Text Format for the report viewer: Qt reads and writes none.
+// Warnings, with their cause, go to the logging category "pulvaris.rtf".
 namespace rtf
 {
 
 // Group nesting beyond this refuses the input; word processors stay far below it.
 constexpr int MaxGroupDepth = 256;
 
-// The document's paragraphs as RTF 1.x with font face, size, bold, italic, underline and
-// colour of each stretch of text; every non-ASCII character is written as \uN.
+// The document's paragraphs as RTF 1.x (\ansicpg1252, 7-bit) with the font face, size, bold,
+// italic, underline and colour of each stretch of text. Every non-ASCII character is written
+// as \uN with a '?' for readers without Unicode. Pictures, tables and lists are not carried:
+// their text is written as paragraphs.
 QByteArray writeRtf(const QTextDocument &document);
 
-// Replaces the content of `document` by the text and character formats read from `bytes`.
-// The input is read whole before `document` is touched: on refusal (not RTF, or broken
-// beyond reading) it returns false, leaves `document` as it was and, when `error` is given,
-// says why there. Tolerated: a missing final '}' of the outermost group, and anything after
-// that group's end. Refused: input not starting with "{\rtf", input that ends inside an inner
-// group (cut off), nesting deeper than MaxGroupDepth.
-// The default font, the undo history and the modified flag: the default font stays, the undo
-// history is cleared, and the document is marked unmodified.
+// Replaces the content of `document` by the paragraphs and character formats read from
+// `bytes`. The input is read whole before `document` is touched: on refusal it returns false,
+// leaves `document` exactly as it was and, when `error` is given, says why there.
+//
+// Refused: input that does not start with "{\rtf" (after blanks or a UTF-8 byte order mark),
+// input that ends inside a group nested in the document's group (the file was cut off), and
+// nesting deeper than MaxGroupDepth.
+// Tolerated: a missing final '}' of the document's group (the text up to the end is read);
+// anything after the document's group has closed (ignored); unknown control words (ignored)
+// and unknown \* destinations (skipped); parameters out of range (clamped); code pages that
+// are not supported (read as 1252).
+//
+// The document keeps its default font, its undo history is cleared and it is left unmodified.
 bool readRtf(const QByteArray &bytes, QTextDocument &document, QString *error = nullptr);
 
 } // namespace rtf

@@ -43,8 +43,9 @@ void appendNumber(QByteArray &out, int n)
 }
 
 // Text with RTF's specials escaped and everything beyond ASCII as \uN with a '?' for readers
-// that know no Unicode (\uc1). N is a signed 16-bit number, so units above 32767 go negative;
-// characters outside the BMP are written as their two surrogates.
+// that know no Unicode (\uc1), written \'3f as LibreOffice and Word do: some readers take a
+// plain '?' and the letter after it for one token. N is a signed 16-bit number, so units above
+// 32767 go negative; characters outside the BMP are written as their two surrogates.
 void appendText(QByteArray &out, QStringView text, bool fontName = false)
 {
     for (const QChar qc : text) {
@@ -65,7 +66,7 @@ void appendText(QByteArray &out, QStringView text, bool fontName = false)
         } else {
             out += "\\u";
             appendNumber(out, int(qint16(c)));
-            out += '?';
+            out += "\\'3f";
         }
     }
 }
