@@ -103,6 +103,7 @@ private slots:
     void writesWhatWordProcessorsRead();
     void readsOtherProgramsFiles_data();
     void readsOtherProgramsFiles();
+    void unsupportedCodePageReadsAs1252();
     void readsCharacterFormatting_data();
     void readsCharacterFormatting();
     void refusesWhatCannotBeRead_data();
@@ -300,6 +301,16 @@ void TestRtf::readsOtherProgramsFiles()
     QVERIFY2(rtf::readRtf(rtf, document, &error), qPrintable(error));
     QCOMPARE(paragraphs(document), texts);
     QVERIFY(error.isEmpty());
+}
+
+// EBCDIC and the like are no code pages of RTF writers: warned about once, read as 1252.
+void TestRtf::unsupportedCodePageReadsAs1252()
+{
+    QTextDocument document;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("code page 37 is not supported"));
+    QVERIFY(rtf::readRtf("{\\rtf1\\ansi\\ansicpg37 \\'e8{\\fonttbl{\\f1\\cpg500 X;}}\\f1\\'e9}",
+                         document));
+    QCOMPARE(document.toPlainText(), "èé");
 }
 
 void TestRtf::readsCharacterFormatting_data()

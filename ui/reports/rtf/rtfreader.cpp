@@ -420,6 +420,7 @@ private:
     int m_deff = 0;
     std::map<QByteArray, QStringDecoder> m_decoders; // by converter name
     std::map<int, QStringDecoder *> m_decoderOfPage;
+    bool m_warnedCodePage = false;
 
     QHash<int, Font> m_fonts;
     int m_fontNumber = -1; // the font table entry being read
@@ -932,8 +933,9 @@ QStringDecoder &Reader::decoder(int codePage)
         !QStringDecoder(name.constData()).isValid())
         name.clear();
     if (name.isEmpty()) {
-        qCWarning(lcRtf) << "code page" << codePage
-                         << "is not supported; its bytes are read as 1252";
+        if (!m_warnedCodePage) // once: a file may name thousands
+            qCWarning(lcRtf) << "code page" << codePage << "is not supported; read as 1252";
+        m_warnedCodePage = true;
         name = "windows-1252";
     }
     auto it = m_decoders.find(name);
