@@ -40,8 +40,13 @@ FolderConfig FolderConfig::read(const QString &appFolder)
         qCWarning(lcData).noquote() << config.m_error;
         return config;
     }
-    for (const QString &key : settings.allKeys())
-        config.m_values.insert(key, settings.value(key).toString());
+    // A value with commas is read back as a list; it is text here, commas and all.
+    for (const QString &key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        config.m_values.insert(key, value.typeId() == QMetaType::QStringList
+                                        ? value.toStringList().join(QLatin1Char(','))
+                                        : value.toString());
+    }
     return config;
 }
 

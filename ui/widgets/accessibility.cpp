@@ -1,7 +1,6 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QWidget>
 
 namespace
@@ -69,17 +68,14 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     return nullptr;
 }
 
-void installFactory()
-{
-    QAccessible::installFactory(factory);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(installFactory)
 
 void hideFromAccessibility(QWidget *widget)
 {
+    // Installed with the first widget, after the application's own factory for Qt's widgets,
+    // so that it is asked first: it answers only for the widgets marked here.
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    Q_UNUSED(installed);
     widget->setProperty(HiddenProperty, true);
     if (QWidget *parent = widget->parentWidget())
         parent->setProperty(FilterProperty, true);

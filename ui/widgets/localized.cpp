@@ -16,6 +16,10 @@ namespace
 
 void setCaption(QObject *element, CaptionRole role, const QString &text)
 {
+    if (role == CaptionRole::Name) {
+        element->setProperty("accessibleName", text);
+        return;
+    }
     if (role == CaptionRole::ToolTip) {
         element->setProperty("toolTip", text);
         // An icon is known by its tooltip.

@@ -28,11 +28,12 @@ struct Localized {
     }
 };
 
-enum class CaptionRole { Text, ToolTip };
+enum class CaptionRole { Text, ToolTip, Name };
 
 // A caption of one element, found by its objectName. Text is the caption (a window's title,
 // a menu's or frame's title, a button's or label's text); a tooltip on an element without text
-// (an icon) is also its accessible name.
+// (an icon) is also its accessible name; Name is the accessible name of an element that shows
+// no caption of its own.
 struct ElementCaption {
     const char *element;
     CaptionRole role;

@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace MessageBox
@@ -11,6 +12,7 @@ namespace
 struct TestHook {
     bool on = false;
     Answer next = Answer::Yes;
+    QString nextText;
     QStringList shown;
 };
 
@@ -54,6 +56,17 @@ Answer question(QWidget *parent, const QString &text)
                : Answer::No;
 }
 
+QString askText(QWidget *parent, const QString &prompt)
+{
+    if (hook().on) {
+        hook().shown << prompt;
+        return hook().nextText;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, Title, prompt, QLineEdit::Normal, {}, &ok);
+    return ok ? text : QString();
+}
+
 void setTestMode(bool on)
 {
     hook().on = on;
@@ -61,6 +74,10 @@ void setTestMode(bool on)
 void setNextAnswer(Answer answer)
 {
     hook().next = answer;
+}
+void setNextText(const QString &text)
+{
+    hook().nextText = text;
 }
 QStringList shownTexts()
 {

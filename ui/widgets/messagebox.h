@@ -15,9 +15,12 @@ enum class Answer { Ok, Yes, No };
 void information(QWidget *parent, const QString &text);
 void critical(QWidget *parent, const QString &text);
 Answer question(QWidget *parent, const QString &text);
+// An input box with an empty answer field; Cancel gives the empty text.
+QString askText(QWidget *parent, const QString &prompt);
 
 void setTestMode(bool on);
 void setNextAnswer(Answer answer);
+void setNextText(const QString &text);
 QStringList shownTexts();
 void clearShownTexts();
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "localized.h"
+
+#include <span>
+
+// The report viewer's captions and messages in the three languages.
+namespace ReportCaptions
+{
+
+std::span<const ElementCaption> elements();
+// The messages, by name: "overwrite", "printFailed", "saveFailed".
+Localized message(const char *name);
+
+} // namespace ReportCaptions
