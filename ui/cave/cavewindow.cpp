@@ -56,6 +56,15 @@ constexpr int LastCell = core::CellCount - 1;
 const QColor PointColour(255, 255, 0);
 const QColor CaptionColour(255, 255, 0);
 
+// The black ground of the window. A class of its own, so that the accessibility tree asks
+// about its children and leaves the points out, as it does for the chart.
+class CaveArea : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 } // namespace
 
 CaveWindow::CaveWindow(ProcessState &state, QWidget *parent)
@@ -110,7 +119,7 @@ void CaveWindow::buildMenu()
 
 void CaveWindow::buildControls()
 {
-    m_area = new QWidget(this);
+    m_area = new CaveArea(this);
     m_area->setObjectName(QStringLiteral("caveArea"));
     QPalette black = m_area->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -195,13 +204,18 @@ void CaveWindow::runQueries()
         return;
     }
 
+    // One warning for each cause: where both queries fail alike, the answer's tells it.
+    QString failure;
     auto answer = db.query(data::caveAnswerQuery(m_draw.text, m_draw.figure));
     if (answer->lastError().isValid()) {
+        failure = answer->lastError().text();
         qCWarning(lcCave) << "cannot read answer" << m_draw.text << "of figure" << m_draw.figure
-                          << ":" << answer->lastError().text();
+                          << ":" << failure;
     } else {
-        if (answer->rowCount() == 0)
-            qCWarning(lcCave) << "the cave table holds no answer for figure" << m_draw.figure;
+        if (answer->rowCount() == 0) {
+            failure = QStringLiteral("no row");
+            qCWarning(lcCave) << "the cave table holds no row for figure" << m_draw.figure;
+        }
         m_answerModel = db.setSharedResult(std::move(answer));
         m_data->setModel(m_answerModel);
         if (m_draw.text >= 1 && m_draw.text <= int(m_answers.size())) {
@@ -219,8 +233,14 @@ void CaveWindow::runQueries()
     // Only its figure code is kept, for the print-out.
     auto code = db.query(data::caveCodeQuery(m_draw.figure));
     if (code->lastError().isValid()) {
-        qCWarning(lcCave) << "cannot read the code of figure" << m_draw.figure << ":"
-                          << code->lastError().text();
+        if (code->lastError().text() != failure)
+            qCWarning(lcCave) << "cannot read the code of figure" << m_draw.figure << ":"
+                              << code->lastError().text();
+        return;
+    }
+    if (code->rowCount() == 0) {
+        if (failure.isEmpty())
+            qCWarning(lcCave) << "the cave table holds no code for figure" << m_draw.figure;
         return;
     }
     m_figureCode = data::TextDatabase::firstValue(code.get()).toInt();
@@ -253,10 +273,11 @@ void CaveWindow::drawFigure()
             m_cells[c]->setBordered(true);
         }
     }
-    // The points are not told; the answer is named by its figure.
-    const QString name = m_caption->text().isEmpty() ? windowTitle() : m_caption->text();
-    for (QTextEdit *box : m_answers)
-        box->setAccessibleName(name);
+    // The points are not told: the answer box tells its figure.
+    for (QTextEdit *box : m_answers) {
+        box->setAccessibleName(windowTitle());
+        box->setAccessibleDescription(m_caption->text());
+    }
     m_cells[0]->show();
 }
 
@@ -309,3 +330,5 @@ void CaveWindow::closeEvent(QCloseEvent *event)
     releaseAnswer();
     SideWindow::closeEvent(event);
 }
+
+#include "cavewindow.moc"
