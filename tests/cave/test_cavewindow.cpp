@@ -168,6 +168,8 @@ void TestCaveWindow::revealPattern()
     QVERIFY(timer->isActive());
     QWidget *area = w->centralWidget();
     QCOMPARE(area->size(), QSize(NarrowWidth, 301));
+    // The window holds the whole area below its menu bar.
+    QVERIFY(w->rect().contains(area->geometry()));
 
     // Cell t shows at tick t if it is lit; cell 0 shows at once.
     for (int t = 0; t < 12; ++t) {
@@ -202,6 +204,7 @@ void TestCaveWindow::revealPattern()
     QVERIFY(element(*w, "zmajCom")->isVisible());
     QCOMPARE(area->width(), WideWidth);
     QCOMPARE(w->width(), WideWidth);
+    QVERIFY(w->rect().contains(area->geometry()));
     for (int k = 1; k <= 4; ++k) {
         QWidget *box = element(*w, boxName(k));
         QCOMPARE(box->isVisible(), k == text);

@@ -180,7 +180,12 @@ void CaveWindow::buildControls()
     m_reveal->setTimerType(Qt::PreciseTimer);
     connect(m_reveal, &QTimer::timeout, this, &CaveWindow::revealTick);
 
-    m_area->setFixedSize(px(NarrowWidth), px(AreaHeight));
+}
+
+// The window's fixed size: the client area as designed, the menu bar above it.
+void CaveWindow::setClientWidth(int units)
+{
+    m_area->setFixedSize(px(units), px(AreaHeight));
     setFixedSize(m_area->size() + QSize(0, menuBar()->sizeHint().height()));
 }
 
@@ -189,6 +194,8 @@ void CaveWindow::load()
     m_step = 0;
     m_language = m_state.language();
     applyCaptions(this, CaveCaptions::elements(), m_language);
+    // The menu bar's height follows from its captions.
+    setClientWidth(NarrowWidth);
     m_caption->hide();
     runQueries();
     drawFigure();
@@ -293,8 +300,7 @@ void CaveWindow::revealTick()
         return;
     }
     m_caption->show();
-    m_area->setFixedWidth(px(WideWidth));
-    setFixedWidth(px(WideWidth));
+    setClientWidth(WideWidth);
     // The answer box shows only now, so that neither the keyboard nor a screen reader
     // reaches the answer before the window has widened to it.
     if (m_draw.text >= 1 && m_draw.text <= int(m_answers.size())) {

@@ -62,6 +62,7 @@ private:
 
     void buildMenu();
     void buildControls();
+    void setClientWidth(int units);
     void load();
     void runQueries();
     void drawFigure();
