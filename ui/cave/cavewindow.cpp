@@ -179,7 +179,6 @@ void CaveWindow::buildControls()
     m_reveal->setInterval(RevealMs);
     m_reveal->setTimerType(Qt::PreciseTimer);
     connect(m_reveal, &QTimer::timeout, this, &CaveWindow::revealTick);
-
 }
 
 // The window's fixed size: the client area as designed, the menu bar above it.
