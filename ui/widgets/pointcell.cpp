@@ -23,12 +23,19 @@ void PointCell::setBordered(bool bordered)
     update();
 }
 
+void PointCell::setOval(bool oval)
+{
+    m_oval = oval;
+    update();
+}
+
 void PointCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double d = std::min(width(), height()) - 1.0;
-    const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    const double w = (m_oval ? width() : std::min(width(), height())) - 1.0;
+    const double h = (m_oval ? height() : std::min(width(), height())) - 1.0;
+    const QRectF circle((width() - w) / 2.0, (height() - h) / 2.0, w, h);
     p.setPen(m_bordered ? QPen(palette().color(QPalette::WindowText), 1) : Qt::NoPen);
     p.setBrush(m_fill);
     p.drawEllipse(circle);
