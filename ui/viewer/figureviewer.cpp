@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,12 +182,16 @@ void FigureViewer::buildControls()
     });
 
     setTabOrder(m_text, m_browse->findChild<QWidget *>(QStringLiteral("Data1First")));
-    setFixedSize(ClientSize + QSize(0, menuBar()->sizeHint().height()));
+    // Fixed: the client area as designed, with the menu bar above it at whatever height the
+    // style gives it.
+    client->setFixedSize(ClientSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FigureViewer::load()
 {
     applyCaptions(this, ViewerCaptions::viewerElements(), m_language);
+    adjustSize();
     if (const QScreen *screen = this->screen()) {
         QRect place(QPoint(), size());
         place.moveCenter(screen->availableGeometry().center());
