@@ -135,6 +135,7 @@ private slots:
     void chartLivesOnItsOwn();
     void chartFramesShowTheSixteenFigures();
     void keyboardAndScreenReader();
+    void everythingFitsTheWindow();
 
 private:
     FigureViewer *openViewer(const QString &language = QStringLiteral("engl"));
@@ -783,6 +784,28 @@ void TestFigureViewer::keyboardAndScreenReader()
     QSignalSpy closed(m_viewer.data(), &SideWindow::closed);
     QTest::keyClick(box, Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
+}
+
+void TestFigureViewer::everythingFitsTheWindow()
+{
+    openViewer(QStringLiteral("germ"));
+    const QWidget *client = m_viewer->centralWidget();
+    QCOMPARE(client->size(), QSize(6135 / 15, 4200 / 15));
+    QVERIFY(m_viewer->rect().contains(client->geometry()));
+    const std::pair<const char *, QRect> designed[] = {
+        {"Data1", {1440 / 15, 3720 / 15, 2460 / 15, 375 / 15}},
+        {"Text1", {2040 / 15, 120 / 15, 3975 / 15, 3495 / 15}},
+        {"Label1", {120 / 15, 3360 / 15, 1935 / 15, 375 / 15}},
+        {"Shape1_11", {1440 / 15, 2400 / 15, 495 / 15, 705 / 15}},
+    };
+    for (const auto &[name, place] : designed) {
+        QCOMPARE(element(*m_viewer, QString::fromLatin1(name))->geometry(), place);
+        QVERIFY2(client->rect().contains(place), name);
+    }
+    // The caption and the four buttons all have room.
+    auto *browse = element(*m_viewer, QStringLiteral("Data1"));
+    for (QWidget *part : browse->findChildren<QWidget *>())
+        QVERIFY(browse->rect().contains(part->geometry()));
 }
 
 QTEST_MAIN(TestFigureViewer)
