@@ -243,21 +243,16 @@ void FigureViewer::resultGone()
 {
     // The mapper has lost its place with the result's rows: the viewer remembers it.
     const int row = m_row;
-    const bool pending = m_text->document()->isModified();
-    const QString typed = pending ? m_text->toPlainText() : QString();
+    std::optional<QString> typed;
+    if (m_text->document()->isModified())
+        typed = m_text->toPlainText();
     m_result = nullptr;
     // The slot may be emptied while the database closes: look again once that is over.
     QMetaObject::invokeMethod(
-        this,
-        [this, row, typed, pending] {
-            rebindResult(row, pending ? typed : QString());
-            if (pending)
-                m_text->document()->setModified(true);
-        },
-        Qt::QueuedConnection);
+        this, [this, row, typed] { rebindResult(row, typed); }, Qt::QueuedConnection);
 }
 
-void FigureViewer::rebindResult(int row, const QString &typed)
+void FigureViewer::rebindResult(int row, const std::optional<QString> &typed)
 {
     if (m_result)
         return;
@@ -270,8 +265,10 @@ void FigureViewer::rebindResult(int row, const QString &typed)
         m_ownResult.reset();
         bindResult(nullptr, row);
     }
-    if (!typed.isNull() && hasRecord())
-        m_text->setPlainText(typed);
+    if (typed && hasRecord()) {
+        m_text->setPlainText(*typed);
+        m_text->document()->setModified(true);
+    }
 }
 
 bool FigureViewer::hasRecord() const

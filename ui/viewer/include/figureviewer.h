@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class BrowseControl;
 class PointCell;
@@ -45,7 +46,7 @@ private:
     void load();
     void bindResult(data::FigureRecordsModel *result, int row);
     void resultGone();
-    void rebindResult(int row, const QString &typed);
+    void rebindResult(int row, const std::optional<QString> &typed);
 
     void browse(int move);
     void moveTo(int row);
