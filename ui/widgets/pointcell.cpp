@@ -23,13 +23,20 @@ void PointCell::setBordered(bool bordered)
     update();
 }
 
+void PointCell::setOval(bool oval)
+{
+    m_oval = oval;
+    update();
+}
+
 void PointCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double d = std::min(width(), height()) - 1.0;
-    const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    const QRectF shape = m_oval ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)
+                                : QRectF((width() - d) / 2.0, (height() - d) / 2.0, d, d);
     p.setPen(m_bordered ? QPen(palette().color(QPalette::WindowText), 1) : Qt::NoPen);
     p.setBrush(m_fill);
-    p.drawEllipse(circle);
+    p.drawEllipse(shape);
 }

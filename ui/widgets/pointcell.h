@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // One point cell of a house: the largest circle that fits its box, filled, with or without
-// a thin border. A bordered cell is a point of the drawn figure.
+// a thin border. A bordered cell is a point of the drawn figure. An oval cell fills its whole
+// box instead, as the colour sample's points do.
 class PointCell : public QWidget
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ public:
     QColor fill() const { return m_fill; }
     void setBordered(bool bordered);
     bool isBordered() const { return m_bordered; }
+    void setOval(bool oval);
+    bool isOval() const { return m_oval; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,4 +25,5 @@ protected:
 private:
     QColor m_fill;
     bool m_bordered = false;
+    bool m_oval = false;
 };
