@@ -29,7 +29,7 @@ constexpr QRect px(int left, int top, int width, int height)
 
 constexpr QSize ClientSize(7365 / UnitsPerPixel, 5895 / UnitsPerPixel);
 
-const QColor SampleBackground(255, 224, 192); // light peach
+const QColor Peach(255, 224, 192);
 
 // The sample is laid out as a figure: two points in each of the first two rows, one in each
 // of the last two.
@@ -89,6 +89,23 @@ QLineEdit *hiddenField(QWidget *parent, const char *name, const QString &text)
     return field;
 }
 
+// The client area and the sample's background hold decoration that is left out of the
+// accessibility tree. Qt answers first for its own classes, QWidget and QLabel included, and
+// would list that decoration; for classes of their own the filter that leaves it out answers.
+class SettingsClient : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class SampleBackground : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
 } // namespace
 
 SettingsWindow::SettingsWindow(ProcessState &state, SettingsStore &store, QWidget *parent)
@@ -100,7 +117,7 @@ SettingsWindow::SettingsWindow(ProcessState &state, SettingsStore &store, QWidge
                    Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont::sans(8.25, false));
 
-    auto *client = new QWidget(this);
+    auto *client = new SettingsClient(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     buildColourSample(client);
@@ -134,10 +151,10 @@ void SettingsWindow::buildColourSample(QWidget *client)
     frame->setGeometry(px(120, 120, 2415, 4845));
 
     // Told by its tooltip; a click on it does nothing.
-    m_sampleBackground = new QLabel(frame);
+    m_sampleBackground = new SampleBackground(frame);
     m_sampleBackground->setObjectName(QStringLiteral("Picture11"));
     m_sampleBackground->setGeometry(px(120, 300, 2175, 4425));
-    setBackground(m_sampleBackground, SampleBackground);
+    setBackground(m_sampleBackground, Peach);
     for (int i = 0; i < int(m_sample.size()); ++i) {
         auto *point = new PointCell(m_sampleBackground);
         point->setObjectName(QStringLiteral("picture1_%1").arg(i));
@@ -169,17 +186,16 @@ void SettingsWindow::buildSliders(QWidget *client)
         auto *slider = new QSlider(Qt::Vertical, client);
         slider->setObjectName(QString::fromUtf8(place.slider));
         slider->setGeometry(px(place.left, SliderTop, SliderWidth, SliderHeight));
+        // The value is the component itself: Qt puts a vertical slider's maximum at the top,
+        // where the top gives the full component, so the filled part of the groove and the
+        // value a screen reader reads both tell the component.
         slider->setRange(0, MaxComponent);
         slider->setPageStep(16);
-        // Position 0 is at the top and gives the full component; the keys move the handle the
-        // way their arrows point.
-        slider->setInvertedAppearance(true);
-        slider->setInvertedControls(true);
         slider->setFocusPolicy(Qt::StrongFocus);
         // Each starts at the end that gives component 0.
-        slider->setValue(MaxComponent);
+        slider->setValue(0);
         connect(slider, &QSlider::valueChanged, this,
-                [this, c](int position) { moveSlider(Component(c), position); });
+                [this, c](int value) { moveSlider(Component(c), value); });
         m_sliders[c] = slider;
 
         colourMark(client, place.label,
@@ -240,9 +256,8 @@ void SettingsWindow::load()
     }
 }
 
-void SettingsWindow::moveSlider(Component component, int position)
+void SettingsWindow::moveSlider(Component component, int value)
 {
-    const int value = MaxComponent - position;
     m_decimal[component]->setText(QString::number(value));
     m_hex[component]->setText(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper());
     // BBGGRR: the platform's colour value with red in the lowest byte.
@@ -276,3 +291,5 @@ void SettingsWindow::changeInterval(int value)
     m_store.sync();
     m_intervalValue->setText(QString::number(value));
 }
+
+#include "settingswindow.moc"

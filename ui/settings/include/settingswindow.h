@@ -30,7 +30,7 @@ private:
     void buildInterval(QWidget *client);
     void load();
 
-    void moveSlider(Component component, int position);
+    void moveSlider(Component component, int value);
     void fillSample(const QColor &colour);
     void takeOverColour();
     void changeInterval(int value);
