@@ -1,0 +1,53 @@
+#include "settingscaptions.h"
+
+namespace SettingsCaptions
+{
+
+namespace
+{
+
+using R = CaptionRole;
+
+constexpr ElementCaption Elements[] = {
+    {"Frmboja", R::Text, {"Postavke", "Einstellungen", "Settings"}},
+    {"Frame1", R::Text, {"Boja", "Farbe", "Color"}},
+    {"Command1", R::Text, {"Preuzimam ovu boju!", "Farbe übernehmen!", "Set the color!"}},
+    {"Label17",
+     R::Text,
+     {"Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu",
+      "Hier können Sie die Geschwindigkeit der Figurenbildung einstellen, so dass dies "
+      "schneller oder langsamer abläuft.",
+      "Velocity of sowing figures: you can here speed up, if the casting of points is too "
+      "slow!"}},
+    {"Label21", R::Text, {"Interval", "Interval", "Interval"}},
+    {"cmdEnde", R::Text, {"Izlazim", "Zurück", "Back"}},
+    {"cmdEnde",
+     R::ToolTip,
+     {"Vratiti se na glavni prozor", "Vratiti se na glavni prozor", "Vratiti se na glavni prozor"}},
+    {"Picture11",
+     R::ToolTip,
+     {"hier klicken, wenn Kästchen markiert", "hier klicken, wenn Kästchen markiert",
+      "hier klicken, wenn Kästchen markiert"}},
+};
+
+// The scroll bar is named by the caption beside it, the same in every language.
+constexpr AccessibleName Names[] = {
+    {"SldRot", {"Crvena", "Rot", "Red"}},
+    {"SldGrün", {"Zelena", "Grün", "Green"}},
+    {"SldBlau", {"Plava", "Blau", "Blue"}},
+    {"VScroll1", {"Interval", "Interval", "Interval"}},
+};
+
+} // namespace
+
+std::span<const ElementCaption> elements()
+{
+    return Elements;
+}
+
+std::span<const AccessibleName> accessibleNames()
+{
+    return Names;
+}
+
+} // namespace SettingsCaptions
