@@ -1,8 +1,15 @@
 #pragma once
 
+#include "figure.h"
 #include "sidewindow.h"
 
+#include <QUrl>
+
+#include <array>
+
 class ProcessState;
+class QLabel;
+class QToolButton;
 
 // The info window "Kontakt": the program's name, version and authors, and the makers' mail
 // and web links.
@@ -14,5 +21,22 @@ public:
     ~InfoWindow() override;
 
 private:
+    // One link: its invitation, its icon, the address shown as text, and what it opens.
+    struct Link {
+        QLabel *invitation = nullptr;
+        QToolButton *icon = nullptr;
+        QLabel *address = nullptr;
+        QUrl target;
+    };
+    enum { Mail, Web };
+
+    void build();
+    void load();
+    void setUpLinks();
+    void open(const Link &link);
+    void centreOnScreen();
+
     ProcessState &m_state;
+    core::Language m_language = core::Language::English;
+    std::array<Link, 2> m_links;
 };
