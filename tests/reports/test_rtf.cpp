@@ -106,6 +106,7 @@ private slots:
     void unsupportedCodePageReadsAs1252();
     void readsCharacterFormatting_data();
     void readsCharacterFormatting();
+    void manyFontFaces();
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void nestingLimit();
@@ -358,6 +359,28 @@ void TestRtf::readsCharacterFormatting()
     document.setDefaultFont(testDefaultFont());
     QVERIFY(rtf::readRtf(rtf, document));
     QCOMPARE(::spans(document), spans);
+}
+
+// Each face the text uses makes QTextDocument slower to find a format, so a file that uses
+// thousands would take minutes: faces beyond the first 64 keep the default font.
+void TestRtf::manyFontFaces()
+{
+    QByteArray input = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 70; ++i)
+        input += "{\\f" + QByteArray::number(i) + " Face " + QByteArray::number(i) + ";}";
+    input += "{\\f70 Face 0;}}";
+    for (int i = 0; i <= 70; ++i)
+        input += "\\f" + QByteArray::number(i) + " x\\par";
+    input += '}';
+    QTextDocument document;
+    document.setDefaultFont(testDefaultFont());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than 64 font faces"));
+    QVERIFY(rtf::readRtf(input, document));
+    const QStringList got = spans(document);
+    QCOMPARE(got.at(0), "x {Face 0 12}");
+    QCOMPARE(got.at(2 * 63), "x {Face 63 12}");
+    QCOMPARE(got.at(2 * 64), "x {Fallback Sans 12}");
+    QCOMPARE(got.at(2 * 70), "x {Face 0 12}"); // another number for a face in use
 }
 
 void TestRtf::refusesWhatCannotBeRead_data()
