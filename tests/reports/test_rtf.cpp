@@ -345,6 +345,14 @@ void TestRtf::readsCharacterFormatting_data()
     QTest::newRow("font entries written loosely")
         << QByteArray("{\\rtf1{\\fonttbl{\\fcharset238\\f0{\\b}\\'8a A;}{\\f1 B}}\\f0 \\'8a\\f1 x}")
         << QStringList{"Š {Š A 12}", "x {B 12}", "¶ {B 12}"};
+    QTest::newRow("tables given again after text")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 A;}}{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x"
+                      "{\\fonttbl{\\f0 B;}}{\\colortbl;}\\cf1 y}")
+        << QStringList{"x {A 12 #ff0000}", "y {B 12}", "¶ {B 12}"};
+    // Found by fuzzing: the outer group turns into a font table that renames font 0.
+    QTest::newRow("fuzz: font renamed after its text")
+        << QByteArray("{\\rtf{\\fonttbl{\\f n}}\x8a\\fonttbl\\f;")
+        << QStringList{"Š {n 12}", "¶ {Fallback Sans 12}"};
     QTest::newRow("a field result keeps its format")
         << QByteArray("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}{\\field{\\*\\fldinst "
                       "HYPERLINK x}{\\fldrslt{\\ul\\cf1 link}}}}")

@@ -38,8 +38,8 @@ enum class Dest : std::uint8_t {
 // Character formatting as the groups carry it. Runs keep it resolved against the tables (see
 // Reader::shown), so that stretches that look alike are one run and one format.
 struct Props {
-    int font = -1;  // -1: the document's default font (\deff); resolved: no face of its own
-    int color = -1; // -1: automatic
+    int font = -1;  // font number, -1 for \deff; resolved: index of the face, -1 for none
+    int color = -1; // colour table index, -1 for automatic; resolved: 0xRRGGBB or -1
     int halfPoints = 24;
     bool bold = false;
     bool italic = false;
@@ -437,10 +437,9 @@ private:
     QString m_fontName;
 
     std::vector<Color> m_colors;
-    std::vector<int> m_sameColor; // for each entry, the first entry of the same colour
-    QHash<QRgb, int> m_firstOfColor;
-    Color m_color;                    // the colour table entry being read
-    QHash<QString, int> m_familyFont; // each face in use, by the first font number naming it
+    Color m_color;          // the colour table entry being read
+    QStringList m_families; // the faces in use, at most MaxFamilies
+    QHash<QString, int> m_familyIndex;
     bool m_warnedFamilies = false;
     Props m_lastProps; // shown() of the last props asked for, until a table changes
     Props m_lastShown;
@@ -766,8 +765,6 @@ void Reader::word(std::string_view name, bool hasParam, int param)
     case Word::ColorTable:
         g.dest = Dest::ColorTable;
         m_colors.clear();
-        m_sameColor.clear();
-        m_firstOfColor.clear();
         m_color = {};
         m_lastValid = false;
         break;
@@ -995,41 +992,41 @@ void Reader::commitFont()
 
 void Reader::commitColor()
 {
-    const QRgb rgb = qRgb(m_color.red, m_color.green, m_color.blue);
-    if (m_color.set && !m_firstOfColor.contains(rgb))
-        m_firstOfColor.insert(rgb, int(m_colors.size()));
-    m_sameColor.push_back(m_color.set ? m_firstOfColor.value(rgb) : -1);
     m_colors.push_back(m_color);
     m_color = {};
     m_lastValid = false;
 }
 
-// The props with the font as the first font number of its face, or -1 when it names none, and
-// the colour as the first entry of its colour, or -1 for automatic.
+// The props as they look: the font as the index of its face among the faces in use, or -1 when
+// it names none; the colour as 0xRRGGBB, or -1 for automatic. Later changes to the tables
+// leave what was read before them as it was.
 Props Reader::shown(const Props &props)
 {
     if (m_lastValid && props == m_lastProps)
         return m_lastShown;
     Props p = props;
     p.hidden = false;
-    const auto font = m_fonts.constFind(props.font >= 0 ? props.font : m_deff);
     p.font = -1;
+    const auto font = m_fonts.constFind(props.font >= 0 ? props.font : m_deff);
     if (font != m_fonts.cend() && !font->name.isEmpty()) {
-        const auto known = m_familyFont.constFind(font->name);
-        if (known != m_familyFont.cend()) {
+        const auto known = m_familyIndex.constFind(font->name);
+        if (known != m_familyIndex.cend()) {
             p.font = *known;
-        } else if (m_familyFont.size() < MaxFamilies) {
-            p.font = font.key();
-            m_familyFont.insert(font->name, p.font);
+        } else if (m_families.size() < MaxFamilies) {
+            p.font = int(m_families.size());
+            m_families.append(font->name);
+            m_familyIndex.insert(font->name, p.font);
         } else if (!m_warnedFamilies) {
             m_warnedFamilies = true;
             qCWarning(lcRtf) << "more than" << MaxFamilies
                              << "font faces in use; the others keep the default font";
         }
     }
-    const bool colored =
-        props.color >= 0 && size_t(props.color) < m_colors.size() && m_colors[props.color].set;
-    p.color = colored ? m_sameColor[props.color] : -1;
+    p.color = -1;
+    if (props.color >= 0 && size_t(props.color) < m_colors.size() && m_colors[props.color].set) {
+        const Color &c = m_colors[props.color];
+        p.color = c.red << 16 | c.green << 8 | c.blue;
+    }
     m_lastProps = props;
     m_lastShown = p;
     m_lastValid = true;
@@ -1044,15 +1041,13 @@ QTextCharFormat Reader::format(const Props &props)
         return *cached;
     QTextCharFormat f;
     if (props.font >= 0)
-        f.setFontFamilies({m_fonts.value(props.font).name});
+        f.setFontFamilies({m_families.at(props.font)});
     f.setFontPointSize(props.halfPoints / 2.0);
     f.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(props.italic);
     f.setFontUnderline(props.underline);
-    if (props.color >= 0) {
-        const Color &c = m_colors[props.color];
-        f.setForeground(QColor(c.red, c.green, c.blue));
-    }
+    if (props.color >= 0)
+        f.setForeground(QColor(QRgb(props.color)));
     m_formats.insert(props, f);
     return f;
 }
