@@ -106,6 +106,7 @@ private slots:
     void unsupportedCodePageReadsAs1252();
     void readsCharacterFormatting_data();
     void readsCharacterFormatting();
+    void manyFontFaces();
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void nestingLimit();
@@ -344,6 +345,14 @@ void TestRtf::readsCharacterFormatting_data()
     QTest::newRow("font entries written loosely")
         << QByteArray("{\\rtf1{\\fonttbl{\\fcharset238\\f0{\\b}\\'8a A;}{\\f1 B}}\\f0 \\'8a\\f1 x}")
         << QStringList{"Š {Š A 12}", "x {B 12}", "¶ {B 12}"};
+    QTest::newRow("tables given again after text")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 A;}}{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x"
+                      "{\\fonttbl{\\f0 B;}}{\\colortbl;}\\cf1 y}")
+        << QStringList{"x {A 12 #ff0000}", "y {B 12}", "¶ {B 12}"};
+    // Found by fuzzing: the outer group turns into a font table that renames font 0.
+    QTest::newRow("fuzz: font renamed after its text")
+        << QByteArray("{\\rtf{\\fonttbl{\\f n}}\x8a\\fonttbl\\f;")
+        << QStringList{"Š {n 12}", "¶ {Fallback Sans 12}"};
     QTest::newRow("a field result keeps its format")
         << QByteArray("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}{\\field{\\*\\fldinst "
                       "HYPERLINK x}{\\fldrslt{\\ul\\cf1 link}}}}")
@@ -358,6 +367,28 @@ void TestRtf::readsCharacterFormatting()
     document.setDefaultFont(testDefaultFont());
     QVERIFY(rtf::readRtf(rtf, document));
     QCOMPARE(::spans(document), spans);
+}
+
+// Each face the text uses makes QTextDocument slower to find a format, so a file that uses
+// thousands would take minutes: faces beyond the first 64 keep the default font.
+void TestRtf::manyFontFaces()
+{
+    QByteArray input = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 70; ++i)
+        input += "{\\f" + QByteArray::number(i) + " Face " + QByteArray::number(i) + ";}";
+    input += "{\\f70 Face 0;}}";
+    for (int i = 0; i <= 70; ++i)
+        input += "\\f" + QByteArray::number(i) + " x\\par";
+    input += '}';
+    QTextDocument document;
+    document.setDefaultFont(testDefaultFont());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than 64 font faces"));
+    QVERIFY(rtf::readRtf(input, document));
+    const QStringList got = spans(document);
+    QCOMPARE(got.at(0), "x {Face 0 12}");
+    QCOMPARE(got.at(2 * 63), "x {Face 63 12}");
+    QCOMPARE(got.at(2 * 64), "x {Fallback Sans 12}");
+    QCOMPARE(got.at(2 * 70), "x {Face 0 12}"); // another number for a face in use
 }
 
 void TestRtf::refusesWhatCannotBeRead_data()

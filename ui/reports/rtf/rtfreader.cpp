@@ -35,9 +35,11 @@ enum class Dest : std::uint8_t {
     UprChild,   // a child of \upr before its first control word
 };
 
+// Character formatting as the groups carry it. Runs keep it resolved against the tables (see
+// Reader::shown), so that stretches that look alike are one run and one format.
 struct Props {
-    int font = -1;  // -1: the document's default font (\deff)
-    int color = -1; // -1: automatic
+    int font = -1;  // font number, -1 for \deff; resolved: index of the face, -1 for none
+    int color = -1; // colour table index, -1 for automatic; resolved: 0xRRGGBB or -1
     int halfPoints = 24;
     bool bold = false;
     bool italic = false;
@@ -50,6 +52,11 @@ size_t qHash(const Props &p, size_t seed = 0)
 {
     return qHashMulti(seed, p.font, p.color, p.halfPoints, p.bold, p.italic, p.underline, p.hidden);
 }
+
+// Faces in use beyond this many keep the document's default font. QTextDocument finds equal
+// formats through a hash that counts a format's faces but does not look at their names, so
+// every distinct face makes each further insertion slower; files use a handful.
+constexpr int MaxFamilies = 64;
 
 struct Group {
     Props props;
@@ -402,6 +409,7 @@ private:
     void endParagraph();
     void commitFont();
     void commitColor();
+    Props shown(const Props &props);
     QTextCharFormat format(const Props &props);
 
     const char *m_begin;
@@ -429,7 +437,13 @@ private:
     QString m_fontName;
 
     std::vector<Color> m_colors;
-    Color m_color; // the colour table entry being read
+    Color m_color;          // the colour table entry being read
+    QStringList m_families; // the faces in use, at most MaxFamilies
+    QHash<QString, int> m_familyIndex;
+    bool m_warnedFamilies = false;
+    Props m_lastProps; // shown() of the last props asked for, until a table changes
+    Props m_lastShown;
+    bool m_lastValid = false;
 
     std::vector<Paragraph> m_paragraphs;
     Paragraph m_current;
@@ -501,7 +515,7 @@ bool Reader::read()
     }
     if (!m_current.runs.empty() || m_paragraphs.empty()) {
         // The last paragraph has no \par: its mark takes the document's format at the end.
-        m_current.mark = closed ? m_outerProps : group().props;
+        m_current.mark = shown(closed ? m_outerProps : group().props);
         m_paragraphs.push_back(std::move(m_current));
         m_current = {};
     }
@@ -741,6 +755,7 @@ void Reader::word(std::string_view name, bool hasParam, int param)
         break;
     case Word::Deff:
         m_deff = param;
+        m_lastValid = false;
         break;
     case Word::FontTable:
         g.dest = Dest::FontTable;
@@ -751,6 +766,7 @@ void Reader::word(std::string_view name, bool hasParam, int param)
         g.dest = Dest::ColorTable;
         m_colors.clear();
         m_color = {};
+        m_lastValid = false;
         break;
     case Word::Skip:
         g.dest = Dest::Skip;
@@ -894,8 +910,9 @@ void Reader::appendToSink(QStringView chars)
         fail(QStringLiteral("The RTF reader produced more text than its input holds."));
         return;
     }
-    if (m_current.runs.empty() || !(m_current.runs.back().props == g.props))
-        m_current.runs.push_back(Run{g.props, {}});
+    const Props props = shown(g.props);
+    if (m_current.runs.empty() || !(m_current.runs.back().props == props))
+        m_current.runs.push_back(Run{props, {}});
     m_current.runs.back().text.append(chars);
 }
 
@@ -954,7 +971,7 @@ void Reader::endParagraph()
         fail(QStringLiteral("The RTF reader produced more text than its input holds."));
         return;
     }
-    m_current.mark = g.props;
+    m_current.mark = shown(g.props);
     m_paragraphs.push_back(std::move(m_current));
     m_current = {};
 }
@@ -965,6 +982,7 @@ void Reader::commitFont()
         Font &font = m_fonts[m_fontNumber];
         font.name = m_fontName.trimmed();
         font.codePage = m_fontCpg > 0 ? m_fontCpg : codePageOfCharset(m_fontCharset);
+        m_lastValid = false;
     }
     m_fontNumber = -1;
     m_fontCharset = 0;
@@ -976,25 +994,60 @@ void Reader::commitColor()
 {
     m_colors.push_back(m_color);
     m_color = {};
+    m_lastValid = false;
 }
 
+// The props as they look: the font as the index of its face among the faces in use, or -1 when
+// it names none; the colour as 0xRRGGBB, or -1 for automatic. Later changes to the tables
+// leave what was read before them as it was.
+Props Reader::shown(const Props &props)
+{
+    if (m_lastValid && props == m_lastProps)
+        return m_lastShown;
+    Props p = props;
+    p.hidden = false;
+    p.font = -1;
+    const auto font = m_fonts.constFind(props.font >= 0 ? props.font : m_deff);
+    if (font != m_fonts.cend() && !font->name.isEmpty()) {
+        const auto known = m_familyIndex.constFind(font->name);
+        if (known != m_familyIndex.cend()) {
+            p.font = *known;
+        } else if (m_families.size() < MaxFamilies) {
+            p.font = int(m_families.size());
+            m_families.append(font->name);
+            m_familyIndex.insert(font->name, p.font);
+        } else if (!m_warnedFamilies) {
+            m_warnedFamilies = true;
+            qCWarning(lcRtf) << "more than" << MaxFamilies
+                             << "font faces in use; the others keep the default font";
+        }
+    }
+    p.color = -1;
+    if (props.color >= 0 && size_t(props.color) < m_colors.size() && m_colors[props.color].set) {
+        const Color &c = m_colors[props.color];
+        p.color = c.red << 16 | c.green << 8 | c.blue;
+    }
+    m_lastProps = props;
+    m_lastShown = p;
+    m_lastValid = true;
+    return p;
+}
+
+// Takes props as shown() gives them.
 QTextCharFormat Reader::format(const Props &props)
 {
     const auto cached = m_formats.constFind(props);
     if (cached != m_formats.cend())
         return *cached;
     QTextCharFormat f;
-    const auto font = m_fonts.constFind(props.font >= 0 ? props.font : m_deff);
-    if (font != m_fonts.cend() && !font->name.isEmpty())
-        f.setFontFamilies({font->name});
+    if (props.font >= 0)
+        f.setFontFamilies({m_families.at(props.font)});
     f.setFontPointSize(props.halfPoints / 2.0);
     f.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(props.italic);
     f.setFontUnderline(props.underline);
-    if (props.color >= 0 && size_t(props.color) < m_colors.size() && m_colors[props.color].set) {
-        const Color &c = m_colors[props.color];
-        f.setForeground(QColor(c.red, c.green, c.blue));
-    }
+    if (props.color >= 0)
+        f.setForeground(QColor(QRgb(props.color)));
     m_formats.insert(props, f);
     return f;
 }
