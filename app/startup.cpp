@@ -8,6 +8,7 @@
 #include "introwindow.h"
 #include "messagebox.h"
 #include "processstate.h"
+#include "reportviewer.h"
 #include "settingsstore.h"
 #include "settingswindow.h"
 #include "startupsettings.h"
@@ -70,8 +71,17 @@ void Startup::connectCommands()
 {
     ChartWindow *chart = m_chart.get();
     connect(chart, &ChartWindow::caveRequested, this, [this] {
+        const bool opening = !m_cave;
         openSideWindow<CaveWindow>(
             m_cave, [this] { return new CaveWindow(m_state); }, Music::Keep);
+        if (opening) {
+            // The print-out replaces what the viewer holds; the main window stays as it is.
+            connect(m_cave, &CaveWindow::printoutComposed, this,
+                    [this](const QList<core::ReportRun> &runs) {
+                        reportViewer()->replaceWithRuns(runs);
+                        showReportViewer(false);
+                    });
+        }
         // The cave ends the intro altogether, music and all.
         unloadIntro();
     });
@@ -94,25 +104,53 @@ void Startup::connectCommands()
         openSideWindow<InfoWindow>(
             m_info, [this] { return new InfoWindow(m_state); }, Music::Keep);
     });
+    connect(chart, &ChartWindow::readingsViewerRequested, this, [this] { showReportViewer(true); });
+    connect(chart, &ChartWindow::reportStarting, this, &Startup::unloadIntro);
+    connect(chart, &ChartWindow::readingReportComposed, this,
+            [this](const QList<core::ReportRun> &runs) {
+                ReportViewer *viewer = reportViewer();
+                viewer->insertRuns(runs);
+                viewer->setBoxFontFamily(m_state.sharedFont.family());
+                showReportViewer(true);
+            });
+}
+
+// The reports write into the viewer before it shows: its first use loads it.
+ReportViewer *Startup::reportViewer()
+{
+    if (!m_reports) {
+        m_reports = new ReportViewer(m_state);
+        connect(m_reports, &SideWindow::closed, this, &Startup::restoreChartWindow);
+    }
+    return m_reports;
+}
+
+void Startup::showReportViewer(bool minimiseChart)
+{
+    reportViewer();
+    openSideWindow<ReportViewer>(
+        m_reports, [this] { return new ReportViewer(m_state); }, Music::Keep, minimiseChart);
 }
 
 // One instance of each side window: asking again brings the open one to the front, as it is.
 template <typename Window>
 void Startup::openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make,
-                             Music music)
+                             Music music, bool minimiseChart)
 {
     if (music == Music::StopFirst)
         stopIntroMusic();
-    if (slot) {
+    if (slot && slot->isVisible()) {
         slot->showNormal();
         slot->raise();
         slot->activateWindow();
     } else {
-        slot = make();
-        connect(slot, &SideWindow::closed, this, &Startup::restoreChartWindow);
+        if (!slot) {
+            slot = make();
+            connect(slot, &SideWindow::closed, this, &Startup::restoreChartWindow);
+        }
         slot->show();
     }
-    if (m_chart)
+    if (m_chart && minimiseChart)
         m_chart->showMinimized();
     if (music == Music::StopAfter)
         stopIntroMusic();
@@ -133,8 +171,8 @@ void Startup::restoreChartWindow()
 QList<SideWindow *> Startup::sideWindows() const
 {
     QList<SideWindow *> open;
-    for (SideWindow *w :
-         std::initializer_list<SideWindow *>{m_cave, m_viewer, m_settings, m_help, m_info}) {
+    for (SideWindow *w : std::initializer_list<SideWindow *>{m_cave, m_viewer, m_settings, m_help,
+                                                             m_info, m_reports}) {
         if (w)
             open << w;
     }

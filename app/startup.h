@@ -17,6 +17,7 @@ class InfoWindow;
 class IntroWindow;
 class ProcessState;
 class SettingsStore;
+class ReportViewer;
 class SettingsWindow;
 class SideWindow;
 
@@ -54,8 +55,13 @@ private:
     void loadIntro();
     void showChartWindow();
     void connectCommands();
+    // Opens a side window, or brings it to the front; the main window is minimised unless
+    // the window comes from another side window.
     template <typename Window>
-    void openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make, Music music);
+    void openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make, Music music,
+                        bool minimiseChart = true);
+    ReportViewer *reportViewer();
+    void showReportViewer(bool minimiseChart);
     void stopIntroMusic();
     void restoreChartWindow();
     void closeSideWindows();
@@ -74,4 +80,5 @@ private:
     QPointer<SettingsWindow> m_settings;
     QPointer<HelpWindow> m_help;
     QPointer<InfoWindow> m_info;
+    QPointer<ReportViewer> m_reports;
 };

@@ -23,12 +23,10 @@ struct PrintoutName {
 
 // The print-out's own spellings: capitals in Maior, Minor and Draconis, Coniunctio with an i.
 constexpr PrintoutName PrintoutNames[] = {
-    {1111, "Via"},           {2222, "Populus"},        {1211, "Puella"},
-    {1121, "Puer"},          {1222, "Laetitia"},       {2221, "Tristitia"},
-    {2211, "Fortuna Maior"}, {1122, "Fortuna Minor"},  {2121, "Acquisitio"},
-    {1212, "Amissio"},       {2112, "Coniunctio"},     {1221, "Carcer"},
-    {2212, "Albus"},         {2122, "Rubeus"},         {2111, "Caput Draconis"},
-    {1112, "Cauda Draconis"},
+    {1111, "Via"},        {2222, "Populus"},   {1211, "Puella"},         {1121, "Puer"},
+    {1222, "Laetitia"},   {2221, "Tristitia"}, {2211, "Fortuna Maior"},  {1122, "Fortuna Minor"},
+    {2121, "Acquisitio"}, {1212, "Amissio"},   {2112, "Coniunctio"},     {1221, "Carcer"},
+    {2212, "Albus"},      {2122, "Rubeus"},    {2111, "Caput Draconis"}, {1112, "Cauda Draconis"},
 };
 
 } // namespace
@@ -46,8 +44,8 @@ QList<ReportRun> readingReport(const QString &question, const QString &date,
             name = house.name;
         }
         text += CrLf + house.heading;
-        text += CrLf + figure + QStringLiteral("  (") + name + QStringLiteral(")") + CrLf +
-                house.text;
+        text +=
+            CrLf + figure + QStringLiteral("  (") + name + QStringLiteral(")") + CrLf + house.text;
         text += CrLf;
     }
     runs.append({text, HousePoints});

@@ -30,7 +30,8 @@ std::array<core::ReportHouse, core::HouseCount> fifteenHouses()
 void TestReport::readingReportLineByLine()
 {
     auto houses = fifteenHouses();
-    houses[1] = {"2. House: Taurus (First daughter)", 1211, "Girl", "A girl's text\r\nin two lines"};
+    houses[1] = {"2. House: Taurus (First daughter)", 1211, "Girl",
+                 "A girl's text\r\nin two lines"};
     houses[3] = {"4. Haus: Krebs  (Vierte Mutter)", 1111, "Weg", "Ein Text"};
     houses[12] = {"Testimony of the past", 2221, "Sorrow", ""};
     const QList<core::ReportRun> runs = core::readingReport("Will it rain?", "13.12.26", houses);
@@ -74,9 +75,12 @@ void TestReport::cavePrintout_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("expected");
     QTest::newRow("Via") << 1111 << "  * \r\n  * \r\n  * \r\n  *   (Via)\r\nThe answer";
-    QTest::newRow("Fortuna Maior") << 2211 << "*  *\r\n*  *\r\n  * \r\n  *   (Fortuna Maior)\r\nThe answer";
-    QTest::newRow("Coniunctio") << 2112 << "*  *\r\n  * \r\n  * \r\n*  *  (Coniunctio)\r\nThe answer";
-    QTest::newRow("Caput Draconis") << 2111 << "*  *\r\n  * \r\n  * \r\n  *   (Caput Draconis)\r\nThe answer";
+    QTest::newRow("Fortuna Maior")
+        << 2211 << "*  *\r\n*  *\r\n  * \r\n  *   (Fortuna Maior)\r\nThe answer";
+    QTest::newRow("Coniunctio") << 2112
+                                << "*  *\r\n  * \r\n  * \r\n*  *  (Coniunctio)\r\nThe answer";
+    QTest::newRow("Caput Draconis")
+        << 2111 << "*  *\r\n  * \r\n  * \r\n  *   (Caput Draconis)\r\nThe answer";
     QTest::newRow("no figure") << 3333 << " \r\nThe answer";
 }
 

@@ -1,6 +1,7 @@
 #include "cavewindow.h"
 #include "checks.h"
 #include "dbfixture.h"
+#include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
 
@@ -8,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataWidgetMapper>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -65,7 +68,7 @@ private slots:
     void viewersResultOutlivesTheCave();
     void failuresShowAnEmptyAnswer_data();
     void failuresShowAnEmptyAnswer();
-    void printMenuWaitsForTheReports();
+    void printMenuComposesThePrintout();
     void keyboardAndScreenReader();
 
 private:
@@ -81,6 +84,7 @@ private:
 
 void TestCaveWindow::initTestCase()
 {
+    MessageBox::setTestMode(true);
     m_fx = std::make_unique<DbFixture>();
     QVERIFY(m_fx->write("engl.mdb", "engl"));
     QVERIFY(m_fx->write("germ.mdb", "germ"));
@@ -475,24 +479,25 @@ void TestCaveWindow::failuresShowAnEmptyAnswer()
     QTRY_VERIFY(!w);
 }
 
-void TestCaveWindow::printMenuWaitsForTheReports()
+void TestCaveWindow::printMenuComposesThePrintout()
 {
     QPointer<CaveWindow> w = makeWindow(13, 4, "germ");
     runToEnd(*w);
-    auto *print = element<QAction>(*w, "mnuTisk");
-    QSignalSpy requested(w.data(), &CaveWindow::printRequested);
-    QVERIFY(!print->isEnabled());
-    print->trigger();
-    QCOMPARE(requested.size(), 0);
-    // Once enabled, it hands over what the print-out takes.
-    print->setEnabled(true);
-    print->trigger();
-    QCOMPARE(requested.size(), 1);
-    const CaveWindow::PrintData data = w->printData();
-    QCOMPARE(data.prompt, QStringLiteral("Ihre Frage?"));
-    QCOMPARE(data.figureCode, 2212);
-    QCOMPARE(data.textNumber, 4);
-    QCOMPARE(data.answer, QStringLiteral("germ zmaj 2212 z4"));
+    QSignalSpy composed(w.data(), &CaveWindow::printoutComposed);
+    MessageBox::setNextText("Wird es regnen?");
+    element<QAction>(*w, "mnuTisk")->trigger();
+    // The question is asked with the cave's own prompt, and the print-out written.
+    QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("Ihre Frage?"));
+    QCOMPARE(composed.size(), 1);
+    const auto runs = composed.first().first().value<QList<core::ReportRun>>();
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QCOMPARE(core::plainText(runs),
+             "\r\nWird es regnen? (" + today +
+                 ")\r\n\r\n*  *\r\n*  *\r\n  * \r\n*  *  (Albus)\r\ngerm zmaj 2212 z4");
+    // Every click composes anew.
+    MessageBox::setNextText(QString());
+    element<QAction>(*w, "mnuTisk")->trigger();
+    QCOMPARE(composed.size(), 2);
 }
 
 void TestCaveWindow::keyboardAndScreenReader()

@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -67,6 +69,8 @@ private slots:
     void meaningAreasOnlyCarryTheirTooltip();
     void screenReaderCanTellTheHouses();
     void keyboardSwitchesAHouse();
+    void oneReportPerQuestion();
+    void reportOfAGermanReading();
 
 private:
     std::unique_ptr<ChartWindow> makeWindow(const QString &language = "engl");
@@ -724,6 +728,64 @@ void TestChartWindow::keyboardSwitchesAHouse()
     w->startReading(data::ReadingMode::Kaleidoscope);
     QTest::keyClick(text, Qt::Key_Return);
     QVERIFY(!find(*w, cellName(4, 1))->isVisible());
+}
+
+void TestChartWindow::oneReportPerQuestion()
+{
+    auto w = makeWindow();
+    QSignalSpy viewer(w.get(), &ChartWindow::readingsViewerRequested);
+    QSignalSpy composed(w.get(), &ChartWindow::readingReportComposed);
+    QSignalSpy starting(w.get(), &ChartWindow::reportStarting);
+    auto *print = find<QAction>(*w, "mnuTisk");
+    // Before a reading the entry only shows the viewer, and stays enabled.
+    QVERIFY(print->isEnabled());
+    print->trigger();
+    QCOMPARE(viewer.size(), 1);
+    QCOMPARE(composed.size(), 0);
+    QVERIFY(print->isEnabled());
+    // After a reading: one report, then the entry waits for a new question.
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    print->trigger();
+    QCOMPARE(starting.size(), 1);
+    QCOMPARE(composed.size(), 1);
+    QVERIFY(!print->isEnabled());
+    QCOMPARE(MessageBox::shownTexts().last(),
+             QStringLiteral("What was your question in the beginning of this session?"));
+    w->newQuestion();
+    QVERIFY(print->isEnabled());
+    w->startReading(data::ReadingMode::Business);
+    print->trigger();
+    QCOMPARE(composed.size(), 2);
+}
+
+void TestChartWindow::reportOfAGermanReading()
+{
+    // German captions over the texts of geom.mdb, which the fixture's German file lacks.
+    auto w = makeWindow("germ");
+    // Mothers Via, Populus, Amissio, Acquisitio: house 1 Via, house 10 Populus, house 4
+    // Acquisitio; the Judge is Populus.
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    QSignalSpy composed(w.get(), &ChartWindow::readingReportComposed);
+    MessageBox::setNextText("Wie wird das Jahr?");
+    find<QAction>(*w, "mnuTisk")->trigger();
+    QCOMPARE(MessageBox::shownTexts().last(),
+             QStringLiteral("Welche Frage haben Sie vor dem Säen der Punkte gestellt?"));
+    QCOMPARE(composed.size(), 1);
+    const auto runs = composed.first().first().value<QList<core::ReportRun>>();
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QCOMPARE(runs.first().text, "\r\nWie wird das Jahr? (" + today + ")\r\n\r\n");
+    const QString houses = runs.last().text;
+    QVERIFY(houses.startsWith("\r\n1. Haus: Widder (Erste Mutter)\r\n  * \r\n  * \r\n  * \r\n"
+                              "  *   (Weg)\r\nhrv pjeskarija 1111 kuca1\r\n"));
+    QVERIFY(houses.contains("\r\n4. Haus: Krebs  (Vierte Mutter)\r\n*  *\r\n  * \r\n*  *\r\n"
+                            "  *   (Gewinn)\r\nhrv pjeskarija 2121 kuca4\r\n"));
+    QVERIFY(houses.contains("\r\n10. Haus: Steinbock (Zweite Mutter)\r\n*  *\r\n*  *\r\n*  *\r\n"
+                            "*  *  (People)\r\n"));
+    QVERIFY(houses.contains("\r\nZeuge der Vergangenheit\r\n"));
+    QVERIFY(houses.contains("\r\nRichter\r\n*  *\r\n*  *\r\n*  *\r\n*  *  (People)\r\n"
+                            "hrv pjeskarija 2222 kuca15\r\n"));
 }
 
 QTEST_MAIN(TestChartWindow)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 class TestStartup : public QObject
@@ -36,6 +37,7 @@ private slots:
     void sideWindowsOpenOnceAndRestoreTheChart_data();
     void sideWindowsOpenOnceAndRestoreTheChart();
     void sideWindowsCloseWithTheProgram();
+    void reportsGoIntoTheViewer();
     void noConnectionOutlivesItsDatabase_data();
     void noConnectionOutlivesItsDatabase();
 
@@ -305,6 +307,57 @@ void TestStartup::sideWindowsCloseWithTheProgram()
     element<QAction>(*startup.chartWindow(), "mnuExit")->trigger();
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(startup.sideWindows().isEmpty());
+}
+
+void TestStartup::reportsGoIntoTheViewer()
+{
+    Startup startup(*m_state, *m_store, m_noSound);
+    QVERIFY(start(startup));
+    handOver(startup);
+    ChartWindow *chart = startup.chartWindow();
+    auto *print = element<QAction>(*chart, "mnuTisk");
+    // Before a reading: the viewer, empty, and the intro still there.
+    print->trigger();
+    QCOMPARE(startup.sideWindows().size(), 1);
+    QPointer<SideWindow> viewer = startup.sideWindows().first();
+    QCOMPARE(viewer->objectName(), QStringLiteral("rtfViewer"));
+    auto *box = element<QTextEdit>(*viewer, "Box1");
+    QCOMPARE(box->toPlainText(), QStringLiteral("\n"));
+    QVERIFY(startup.intro());
+
+    // A reading's report goes in after what the box holds; the intro goes.
+    chart->setCaster([](core::Chart &c) { c.castFromMothers({1111, 1111, 1111, 1111}); });
+    chart->startReading(data::ReadingMode::Kaleidoscope);
+    MessageBox::setNextText("First question");
+    print->trigger();
+    QVERIFY(!startup.intro());
+    QVERIFY(chart->windowState() & Qt::WindowMinimized);
+    QVERIFY(box->toPlainText().startsWith("\n\nFirst question ("));
+    chart->newQuestion();
+    chart->startReading(data::ReadingMode::Business);
+    MessageBox::setNextText("Second question");
+    print->trigger();
+    const QString both = box->toPlainText();
+    QVERIFY(both.indexOf("Second question") > both.indexOf("First question"));
+    QVERIFY(both.contains("engl posao 1111 kuca1"));
+
+    // The dragon's cave print-out replaces it all; the main window is left as it is.
+    chart->showNormal();
+    chart->newQuestion();
+    qobject_cast<QAbstractButton *>(element(*chart, "Command1"))->click();
+    QPointer<SideWindow> cave;
+    for (SideWindow *w : startup.sideWindows()) {
+        if (w->objectName() == u"zmaj")
+            cave = w;
+    }
+    QVERIFY(cave);
+    chart->showNormal();
+    MessageBox::setNextText("Cave question");
+    element<QAction>(*cave, "mnuTisk")->trigger();
+    QVERIFY(box->toPlainText().startsWith("\nCave question ("));
+    QVERIFY(!box->toPlainText().contains("First question"));
+    QVERIFY(!(chart->windowState() & Qt::WindowMinimized));
+    QCOMPARE(startup.sideWindows().size(), 2);
 }
 
 void TestStartup::noConnectionOutlivesItsDatabase_data()

@@ -56,7 +56,8 @@ namespace
 
 QList<core::ReportRun> someReport(const QString &tag)
 {
-    return {{"\r\n" + tag + " (1.1.26)\r\n\r\n", 12}, {"\r\n1. House: Aries\r\nčćđšž text\r\n", 10}};
+    return {{"\r\n" + tag + " (1.1.26)\r\n\r\n", 12},
+            {"\r\n1. House: Aries\r\nčćđšž text\r\n", 10}};
 }
 
 QString boxText(const ReportViewer &viewer)
@@ -126,14 +127,16 @@ void TestReportViewer::reportsAddAndPrintoutsReplace()
     QCOMPARE(doc->findBlockByNumber(6).begin().fragment().charFormat().fontPointSize(), 10.0);
 
     viewer->replaceWithRuns(core::cavePrintout("Q", "1.1.26", 1111, "Answer"));
-    QCOMPARE(boxText(*viewer), QStringLiteral("\nQ (1.1.26)\n\n  * \n  * \n  * \n  *   (Via)\nAnswer"));
+    QCOMPARE(boxText(*viewer),
+             QStringLiteral("\nQ (1.1.26)\n\n  * \n  * \n  * \n  *   (Via)\nAnswer"));
 }
 
 void TestReportViewer::captionsInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions"); // window, open, save, print, close
-    QTest::newRow("hrv") << "hrv" << QStringList{"Tiskati", "Otvori", "Pohrani", "Tiskaj", "Zatvori"};
+    QTest::newRow("hrv") << "hrv"
+                         << QStringList{"Tiskati", "Otvori", "Pohrani", "Tiskaj", "Zatvori"};
     QTest::newRow("germ") << "germ"
                           << QStringList{"Drucken", "Öffnen", "Speichern", "Drucken", "Schließen"};
     QTest::newRow("engl") << "engl" << QStringList{"Print", "Open", "Save", "Print", "Exit"};
@@ -277,7 +280,8 @@ void TestReportViewer::printsPagesWithOneInchMargins()
     // Enough paragraphs for three pages of A4 between one-inch margins.
     QList<core::ReportRun> runs;
     for (int i = 1; i <= 150; ++i)
-        runs.append({QStringLiteral("Line %1 of the report, written to fill pages.\r\n").arg(i), 10});
+        runs.append(
+            {QStringLiteral("Line %1 of the report, written to fill pages.\r\n").arg(i), 10});
     viewer->replaceWithRuns(runs);
     const QString pdf = m_dir.filePath("three.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -290,8 +294,8 @@ void TestReportViewer::printsPagesWithOneInchMargins()
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
     // Drawn at 72 dots an inch, every page shows ink only inside its one-inch margins, and
     // the text begins at them.
-    QVERIFY(QProcess::execute("pdftoppm", {"-r", "72", "-gray", "-png", pdf,
-                                           m_dir.filePath("page")}) == 0);
+    QVERIFY(QProcess::execute("pdftoppm",
+                              {"-r", "72", "-gray", "-png", pdf, m_dir.filePath("page")}) == 0);
     for (int page = 1; page <= 3; ++page) {
         QImage image(m_dir.filePath(QStringLiteral("page-%1.png").arg(page)));
         QVERIFY2(!image.isNull(), qPrintable(QString::number(page)));
@@ -303,13 +307,12 @@ void TestReportViewer::printsPagesWithOneInchMargins()
             }
         }
         const QRect inside(72, 72, image.width() - 144, image.height() - 144);
-        QVERIFY2(inside.contains(ink),
-                 qPrintable(QStringLiteral("page %1: ink at %2,%3 %4x%5")
-                                .arg(page)
-                                .arg(ink.x())
-                                .arg(ink.y())
-                                .arg(ink.width())
-                                .arg(ink.height())));
+        QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("page %1: ink at %2,%3 %4x%5")
+                                                      .arg(page)
+                                                      .arg(ink.x())
+                                                      .arg(ink.y())
+                                                      .arg(ink.width())
+                                                      .arg(ink.height())));
         QVERIFY(ink.left() <= 74 && ink.top() <= 76);
     }
 }

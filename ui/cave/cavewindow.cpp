@@ -1,5 +1,7 @@
 #include "cavewindow.h"
 
+#include "messagebox.h"
+
 #include "cavecaptions.h"
 #include "cavelog.h"
 #include "designfont.h"
@@ -9,7 +11,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlError>
@@ -105,9 +109,7 @@ void CaveWindow::buildMenu()
     m_print = new QAction(this);
     m_print->setObjectName(QStringLiteral("mnuTisk"));
     m_print->setShortcut(QKeySequence::Print);
-    // The print-out comes with the report viewer; until then the entry stays disabled.
-    m_print->setEnabled(false);
-    connect(m_print, &QAction::triggered, this, &CaveWindow::printRequested);
+    connect(m_print, &QAction::triggered, this, &CaveWindow::composePrintout);
     bar->addAction(m_print);
 
     auto *closing = new QAction(this);
@@ -308,6 +310,16 @@ void CaveWindow::revealTick()
     }
     m_back->show();
     m_reveal->stop();
+}
+
+// The print-out asks for the question, then writes it with today's date, the figure and the
+// answer shown. The system clipboard is left alone.
+void CaveWindow::composePrintout()
+{
+    const PrintData data = printData();
+    const QString question = MessageBox::askText(this, data.prompt);
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    emit printoutComposed(core::cavePrintout(question, today, data.figureCode, data.answer));
 }
 
 CaveWindow::PrintData CaveWindow::printData() const

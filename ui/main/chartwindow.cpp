@@ -17,9 +17,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -170,10 +172,10 @@ void ChartWindow::buildMenu()
     };
     connect(add(bar, "mnGeom"), &QAction::triggered, this, &ChartWindow::newQuestion);
     connect(add(bar, "mnuview"), &QAction::triggered, this, &ChartWindow::viewerRequested);
-    // The reports come with their own window; until then their entries stay disabled.
-    add(bar, "mnuviewdok")->setEnabled(false);
+    connect(add(bar, "mnuviewdok"), &QAction::triggered, this,
+            &ChartWindow::readingsViewerRequested);
     m_print = add(bar, "mnuTisk");
-    m_print->setEnabled(false);
+    connect(m_print, &QAction::triggered, this, &ChartWindow::composeReport);
 
     auto *language = new QMenu(this);
     language->setObjectName(QStringLiteral("mnuJezik"));
@@ -373,7 +375,7 @@ void ChartWindow::newQuestion()
     // A reveal still running would go on over the cleared chart: stop it.
     stopReveal();
     m_readingShown = false;
-    m_print->setEnabled(false);
+    m_print->setEnabled(true);
     setCommandsVisible(true);
     resetHouses();
 }
@@ -560,6 +562,27 @@ void ChartWindow::chooseLanguage(const QString &code)
         }
     }
     emit languageChangeRequested(code);
+}
+
+// One report per question, and only once a reading was chosen; before that the entry only
+// shows the report viewer. The system clipboard is left alone.
+void ChartWindow::composeReport()
+{
+    if (m_commands.at(2)->isVisible()) { // Command3 (1): no reading of this question yet
+        emit readingsViewerRequested();
+        return;
+    }
+    m_print->setEnabled(false);
+    emit reportStarting();
+    const QString question = MessageBox::askText(this, reportPrompt());
+    std::array<core::ReportHouse, core::HouseCount> houses;
+    for (int number = 1; number <= core::HouseCount; ++number) {
+        const int code = houseCode(number);
+        houses[number - 1] = {houseHeading(number), code, core::displayName(code, m_language),
+                              houseText(number)};
+    }
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    emit readingReportComposed(core::readingReport(question, today, houses));
 }
 
 void ChartWindow::useSharedFontForNames()

@@ -246,9 +246,9 @@ bool ReportViewer::print(QPrinter &printer)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(false);
     // Margins measured from the paper's edges, whatever the printer cannot reach.
-    if (!printer.setPageMargins(QMarginsF(PrintMarginInch, PrintMarginInch, PrintMarginInch,
-                                          PrintMarginInch),
-                                QPageLayout::Inch)) {
+    if (!printer.setPageMargins(
+            QMarginsF(PrintMarginInch, PrintMarginInch, PrintMarginInch, PrintMarginInch),
+            QPageLayout::Inch)) {
         qCWarning(lcReports) << "the printer refuses one-inch margins";
         return false;
     }

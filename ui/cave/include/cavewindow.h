@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure.h"
+#include "report.h"
 #include "sidewindow.h"
 
 #include <QPointer>
@@ -51,8 +52,9 @@ public:
     PrintData printData() const;
 
 signals:
-    // The print / save menu: the report viewer composes the print-out from printData().
-    void printRequested();
+    // The print / save menu asked for the question and composed the print-out, which replaces
+    // whatever the report viewer holds.
+    void printoutComposed(const QList<core::ReportRun> &runs);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,6 +70,7 @@ private:
     void drawFigure();
     void revealTick();
     void releaseAnswer();
+    void composePrintout();
 
     ProcessState &m_state;
     Draw m_draw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure.h"
+#include "report.h"
 #include "textdatabase.h"
 
 #include <QMainWindow>
@@ -75,6 +76,12 @@ signals:
     void settingsRequested();
     void helpRequested();
     void infoRequested();
+    // The readings viewer, and the save / print entry before a reading: the report viewer.
+    void readingsViewerRequested();
+    // The reading report begins: the intro goes, music and all.
+    void reportStarting();
+    // The report of the reading, composed after asking for the question.
+    void readingReportComposed(const QList<core::ReportRun> &runs);
     // A language entry was chosen and its database is there.
     void languageChangeRequested(const QString &languageCode);
     void exitRequested();
@@ -110,6 +117,7 @@ private:
     void showFigure(int house);
     void showText(int house);
     void chooseLanguage(const QString &code);
+    void composeReport();
     void useSharedFontForNames();
     QLabel *captionOfHouse(int house) const;
     House &house(int number) { return m_houses.at(number - 1); }
