@@ -7,10 +7,12 @@
 #include "infowindow.h"
 #include "introwindow.h"
 #include "messagebox.h"
+#include "ownpointsdialog.h"
 #include "processstate.h"
 #include "reportviewer.h"
 #include "settingsstore.h"
 #include "settingswindow.h"
+#include "shieldwindow.h"
 #include "startupsettings.h"
 
 Startup::Startup(ProcessState &state, SettingsStore &store, const MusicOutput &music,
@@ -103,6 +105,33 @@ void Startup::connectCommands()
     connect(chart, &ChartWindow::infoRequested, this, [this] {
         openSideWindow<InfoWindow>(
             m_info, [this] { return new InfoWindow(m_state); }, Music::Keep);
+    });
+    connect(chart, &ChartWindow::ownPointsRequested, this, [this] {
+        const bool opening = !m_ownPoints;
+        openSideWindow<OwnPointsDialog>(
+            m_ownPoints, [this] { return new OwnPointsDialog(m_state); }, Music::Keep);
+        if (opening) {
+            connect(m_ownPoints, &OwnPointsDialog::mothersChosen, this,
+                    [this](const std::array<core::FigureCode, 4> &mothers) {
+                        if (m_chart)
+                            m_chart->useOwnMothers(mothers);
+                        m_ownPoints->close();
+                    });
+        }
+    });
+    connect(chart, &ChartWindow::shieldRequested, this, [this] {
+        openSideWindow<ShieldWindow>(
+            m_shield, [this] { return new ShieldWindow(m_state); }, Music::Keep);
+        m_shield->showChart(m_state.chart);
+    });
+    // The shield follows the chart: the next reading, and the new question that clears it.
+    connect(chart, &ChartWindow::readingCompleted, this, [this] {
+        if (m_shield)
+            m_shield->showChart(m_state.chart);
+    });
+    connect(chart, &ChartWindow::chartCleared, this, [this] {
+        if (m_shield)
+            m_shield->clearChart();
     });
     connect(chart, &ChartWindow::readingsViewerRequested, this, [this] { showReportViewer(true); });
     connect(chart, &ChartWindow::reportStarting, this, &Startup::unloadIntro);

@@ -17,7 +17,9 @@ class InfoWindow;
 class IntroWindow;
 class ProcessState;
 class SettingsStore;
+class OwnPointsDialog;
 class ReportViewer;
+class ShieldWindow;
 class SettingsWindow;
 class SideWindow;
 
@@ -81,4 +83,6 @@ private:
     QPointer<HelpWindow> m_help;
     QPointer<InfoWindow> m_info;
     QPointer<ReportViewer> m_reports;
+    QPointer<OwnPointsDialog> m_ownPoints;
+    QPointer<ShieldWindow> m_shield;
 };

@@ -32,9 +32,12 @@ constexpr PrintoutName PrintoutNames[] = {
 } // namespace
 
 QList<ReportRun> readingReport(const QString &question, const QString &date,
-                               const std::array<ReportHouse, HouseCount> &houses)
+                               const std::array<ReportHouse, HouseCount> &houses,
+                               const QString &note)
 {
     QList<ReportRun> runs{{questionLine(question, date), QuestionPoints}};
+    if (!note.isEmpty())
+        runs.append({note + CrLf + CrLf, HousePoints});
     QString text;
     // The figure and its name keep their last values for a code that is none of the sixteen.
     QString figure, name;

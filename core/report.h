@@ -28,9 +28,11 @@ struct ReportHouse {
 
 // The reading report, inserted at the caret after whatever the report viewer holds: the
 // question line in 12 points, then the fifteen houses in 10 points. A house whose code is none
-// of the sixteen repeats the figure and name of the house before it.
+// of the sixteen repeats the figure and name of the house before it. A note, when given, stands
+// on its own line under the question (the Mothers made from the user's own points).
 QList<ReportRun> readingReport(const QString &question, const QString &date,
-                               const std::array<ReportHouse, HouseCount> &houses);
+                               const std::array<ReportHouse, HouseCount> &houses,
+                               const QString &note = {});
 
 // The Latin name that the dragon's cave print-out writes ("Fortuna Maior", "Coniunctio").
 QString printoutLatinName(int code);

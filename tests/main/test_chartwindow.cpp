@@ -71,6 +71,7 @@ private slots:
     void keyboardSwitchesAHouse();
     void oneReportPerQuestion();
     void reportOfAGermanReading();
+    void readingFromOwnMothers();
 
 private:
     std::unique_ptr<ChartWindow> makeWindow(const QString &language = "engl");
@@ -786,6 +787,44 @@ void TestChartWindow::reportOfAGermanReading()
     QVERIFY(houses.contains("\r\nZeuge der Vergangenheit\r\n"));
     QVERIFY(houses.contains("\r\nRichter\r\n*  *\r\n*  *\r\n*  *\r\n*  *  (People)\r\n"
                             "hrv pjeskarija 2222 kuca15\r\n"));
+}
+
+void TestChartWindow::readingFromOwnMothers()
+{
+    auto w = makeWindow();
+    QSignalSpy completed(w.get(), &ChartWindow::readingCompleted);
+    QSignalSpy cleared(w.get(), &ChartWindow::chartCleared);
+    auto *shield = find<QAction>(*w, "mnuShield");
+    QCOMPARE(find<QAction>(*w, "mnuOwnPoints")->text(), QStringLiteral("My own points"));
+    // A reading stands: the Mothers made by hand make way for the next one.
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    QVERIFY(!shield->isEnabled());
+    runToEnd(*w);
+    QCOMPARE(completed.size(), 1);
+    QVERIFY(shield->isEnabled());
+    w->useOwnMothers({1212, 2211, 1111, 2122});
+    QCOMPARE(cleared.size(), 1);
+    QVERIFY(!w->readingShown());
+    QVERIFY(!shield->isEnabled());
+    QVERIFY(find(*w, "Command3_1")->isVisible());
+    // The reading then chosen is cast from them, worked by hand: Judge Fortuna maior.
+    QTest::mouseClick(find<QPushButton>(*w, "Command3_1"), Qt::LeftButton);
+    QVERIFY(w->readingFromOwnMothers());
+    QCOMPARE(w->houseCode(1), 1212);
+    QCOMPARE(w->houseCode(4), 2122);
+    QCOMPARE(w->houseCode(13), 2212);
+    QCOMPARE(w->houseCode(15), 2211);
+    runToEnd(*w);
+    QSignalSpy composed(w.get(), &ChartWindow::readingReportComposed);
+    find<QAction>(*w, "mnuTisk")->trigger();
+    const auto runs = composed.first().first().value<QList<core::ReportRun>>();
+    QCOMPARE(runs.at(1).text,
+             QStringLiteral("The Mothers were made from your own points.\r\n\r\n"));
+    // The next reading is cast as usual again.
+    w->newQuestion();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    QVERIFY(!w->readingFromOwnMothers());
+    QCOMPARE(w->houseCode(1), 1111);
 }
 
 QTEST_MAIN(TestChartWindow)

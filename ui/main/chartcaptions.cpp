@@ -11,6 +11,9 @@ using R = CaptionRole;
 constexpr ElementCaption Elements[] = {
     // Menus
     {"mnGeom", R::Text, {"Novo pitanje", "Neue Frage", "New question"}},
+    // Not in the design: the user's own points for the Mothers, and the shield chart.
+    {"mnuOwnPoints", R::Text, {"Vlastite točke", "Eigene Punkte", "My own points"}},
+    {"mnuShield", R::Text, {"Štit", "Schild", "Shield chart"}},
     {"mnuview", R::Text, {"Preglednik figura", "Figuren-Viewer", "Figures Viewer"}},
     {"mnuviewdok", R::Text, {"Preglednik tumacenja", "Deutungs-Viewer", "Readings Viewer"}},
     {"mnuTisk", R::Text, {"Pohraniti / Tiskati", "Speichern / Drucken", "Save / Print"}},
@@ -156,6 +159,9 @@ const Localized HouseWord{"Kuća", "Haus", "House"};
 const Localized ReportPrompt{"Koje ste pitanje postavili na pocetku ove sesije?",
                              "Welche Frage haben Sie vor dem Säen der Punkte gestellt?",
                              "What was your question in the beginning of this session?"};
+const Localized OwnMothersNote{"Majke su postavljene iz vaših vlastitih točaka.",
+                               "Die Mütter stammen aus Ihren eigenen Punkten.",
+                               "The Mothers were made from your own points."};
 const Localized MissingDatabase{"Ne mogu da nadjem bazu podataka za ovaj jezik!",
                                 "Ich kann die Datenbank für diese Sprache nicht finden!",
                                 "I cannot find the database for this language!"};

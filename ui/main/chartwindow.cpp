@@ -171,11 +171,15 @@ void ChartWindow::buildMenu()
         return action;
     };
     connect(add(bar, "mnGeom"), &QAction::triggered, this, &ChartWindow::newQuestion);
+    connect(add(bar, "mnuOwnPoints"), &QAction::triggered, this, &ChartWindow::ownPointsRequested);
     connect(add(bar, "mnuview"), &QAction::triggered, this, &ChartWindow::viewerRequested);
     connect(add(bar, "mnuviewdok"), &QAction::triggered, this,
             &ChartWindow::readingsViewerRequested);
     m_print = add(bar, "mnuTisk");
     connect(m_print, &QAction::triggered, this, &ChartWindow::composeReport);
+    m_shield = add(bar, "mnuShield");
+    m_shield->setEnabled(false); // until a reading is shown
+    connect(m_shield, &QAction::triggered, this, &ChartWindow::shieldRequested);
 
     auto *language = new QMenu(this);
     language->setObjectName(QStringLiteral("mnuJezik"));
@@ -376,15 +380,29 @@ void ChartWindow::newQuestion()
     stopReveal();
     m_readingShown = false;
     m_print->setEnabled(true);
+    m_shield->setEnabled(false);
     setCommandsVisible(true);
     resetHouses();
+    emit chartCleared();
+}
+
+void ChartWindow::useOwnMothers(const std::array<core::FigureCode, 4> &mothers)
+{
+    if (!m_commands.at(1)->isVisible()) // a reading stands or is coming up: make way
+        newQuestion();
+    m_ownMothers = mothers;
 }
 
 void ChartWindow::startReading(data::ReadingMode mode)
 {
     setCommandsVisible(false);
     core::Chart &chart = m_state.chart;
-    m_caster(chart);
+    m_ownMothersInUse = m_ownMothers.has_value();
+    if (m_ownMothers)
+        chart.castFromMothers(*m_ownMothers);
+    else
+        m_caster(chart);
+    m_ownMothers.reset();
     const auto codes = chart.houseCodes();
     std::copy(codes.begin(), codes.end(), m_houseCodes.begin());
     stopReveal();
@@ -503,6 +521,8 @@ void ChartWindow::endReveal()
         for (PointCell *cell : h.cells)
             cell->hide();
     }
+    m_shield->setEnabled(true);
+    emit readingCompleted();
 }
 
 // The text gives way to the figure as the reveal drew it.
@@ -582,7 +602,9 @@ void ChartWindow::composeReport()
                               houseText(number)};
     }
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    emit readingReportComposed(core::readingReport(question, today, houses));
+    const QString note =
+        m_ownMothersInUse ? ChartCaptions::OwnMothersNote.in(m_language) : QString();
+    emit readingReportComposed(core::readingReport(question, today, houses, note));
 }
 
 void ChartWindow::useSharedFontForNames()

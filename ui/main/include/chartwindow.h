@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDataWidgetMapper;
@@ -58,6 +59,10 @@ public:
 
     // How a reading casts its chart; tests give a chart of their own.
     void setCaster(Caster caster) { m_caster = std::move(caster); }
+    // The next reading is cast from these Mothers, which the user made by hand; a reading
+    // shown now makes way for it as a new question does.
+    void useOwnMothers(const std::array<core::FigureCode, 4> &mothers);
+    bool readingFromOwnMothers() const { return m_ownMothersInUse; }
 
     // Texts fixed at load for the reports and the language menu.
     QString houseWord() const;
@@ -76,6 +81,12 @@ signals:
     void settingsRequested();
     void helpRequested();
     void infoRequested();
+    // The user's own points for the Mothers, and the shield chart of the current reading.
+    void ownPointsRequested();
+    void shieldRequested();
+    // A reading's texts stand in the houses: its chart is complete. And the chart is cleared.
+    void readingCompleted();
+    void chartCleared();
     // The readings viewer, and the save / print entry before a reading: the report viewer.
     void readingsViewerRequested();
     // The reading report begins: the intro goes, music and all.
@@ -133,10 +144,13 @@ private:
     QList<QWidget *> m_commands;   // reading buttons, dragon button and icons
     QTimer *m_revealEnd = nullptr; // Timer16
     QAction *m_print = nullptr;
+    QAction *m_shield = nullptr;
     QAction *m_croatian = nullptr;
     QAction *m_fontFix = nullptr;
     std::unique_ptr<RevealSequence> m_reveal;
     bool m_readingShown = false;
     bool m_unloaded = false;
     Caster m_caster;
+    std::optional<std::array<core::FigureCode, 4>> m_ownMothers; // for the next reading
+    bool m_ownMothersInUse = false;                              // in the reading now
 };
