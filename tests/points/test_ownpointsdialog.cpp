@@ -50,6 +50,7 @@ private slots:
 
 private:
     OwnPointsDialog *open();
+    void screenshot(const QString &stage);
     // One entry into the line that has the focus (or, for a click, into the given line):
     // "(1)" clicks the middle, "(2)" a side; anything else is typed, "\n" being Enter.
     void enter(OwnPointsDialog *w, int line, const QString &entry);
@@ -83,13 +84,19 @@ OwnPointsDialog *TestOwnPointsDialog::open()
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window))
         qWarning("the window did not become active");
-    if (const QString shots = qEnvironmentVariable("PULVARIS_SCREENSHOTS"); !shots.isEmpty()) {
-        // By hand, under a real display: what the window looks like in its language.
-        QTest::qWait(100);
-        m_window->grab().save(
-            QStringLiteral("%1/ownpoints-%2.png").arg(shots, m_state->currentLanguage));
-    }
+    screenshot(QString());
     return m_window;
+}
+
+// By hand, under a real display: what the window looks like in its language.
+void TestOwnPointsDialog::screenshot(const QString &stage)
+{
+    const QString shots = qEnvironmentVariable("PULVARIS_SCREENSHOTS");
+    if (shots.isEmpty() || !m_window)
+        return;
+    QTest::qWait(100);
+    m_window->grab().save(
+        QStringLiteral("%1/ownpoints-%2%3.png").arg(shots, m_state->currentLanguage, stage));
 }
 
 void TestOwnPointsDialog::enter(OwnPointsDialog *w, int line, const QString &entry)
@@ -247,6 +254,9 @@ void TestOwnPointsDialog::namesAppearWhenAMotherIsComplete()
     QCOMPARE(first->text(), name);
     QCOMPARE(first->toolTip(), QStringLiteral("Carcer"));
     QVERIFY(!second->isVisible());
+    QTest::keyClicks(focused(), "1");
+    screenshot("-entered");
+    QTest::keyClick(focused(), Qt::Key_Backspace);
     // A line taken back takes the name with it.
     QTest::keyClick(focused(), Qt::Key_Backspace);
     QVERIFY(!first->isVisible());
@@ -271,6 +281,7 @@ void TestOwnPointsDialog::takeOverOnlyWhenComplete()
     enter(w, 16, "(1)");
     QVERIFY(takeOver->isEnabled());
     QCOMPARE(focused(), takeOver);
+    screenshot("-complete");
     QCOMPARE(note->text(), QStringLiteral("All four Mothers are set. Take them over, then choose a "
                                           "reading in the main window."));
     // Backspace from the button takes the last line back.
