@@ -107,8 +107,8 @@ int figureIn(const QImage &image, const QRect &area, QColor colour)
                 ++count;
                 top = std::min(top, p.y());
                 bottom = std::max(bottom, p.y());
-                for (QPoint n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
-                                 p - QPoint(0, 1)}) {
+                for (QPoint n :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
                     if (!inside.contains(n) || seen[n.y() * image.width() + n.x()] ||
                         (image.pixel(n) | 0xff000000) != wanted)
                         continue;
@@ -124,8 +124,7 @@ int figureIn(const QImage &image, const QRect &area, QColor colour)
     }
     if (centres.isEmpty())
         return 0;
-    std::sort(centres.begin(), centres.end(),
-              [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    std::sort(centres.begin(), centres.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     const double sameRow = *std::max_element(heights.begin(), heights.end()) / 2.0;
     QList<int> rows{1};
     for (int i = 1; i < centres.size(); ++i) {
@@ -241,13 +240,11 @@ void TestShieldWindow::figuresStandAsTheBooksDrawThem()
     // Each Niece under the pair it is formed from, one row down.
     const int nieceTop = placeRect(*window, Niece1).top();
     QVERIFY(nieceTop > placeRect(*window, Mother1).bottom());
-    const QList<std::array<int, 3>> sums{{Niece1, Mother1, Mother2},
-                                         {Niece2, Mother3, Mother4},
-                                         {Niece3, Daughter1, Daughter2},
-                                         {Niece4, Daughter3, Daughter4},
-                                         {PastWitness, Niece1, Niece2},
-                                         {FutureWitness, Niece3, Niece4},
-                                         {Judge, PastWitness, FutureWitness}};
+    const QList<std::array<int, 3>> sums{
+        {Niece1, Mother1, Mother2},         {Niece2, Mother3, Mother4},
+        {Niece3, Daughter1, Daughter2},     {Niece4, Daughter3, Daughter4},
+        {PastWitness, Niece1, Niece2},      {FutureWitness, Niece3, Niece4},
+        {Judge, PastWitness, FutureWitness}};
     for (const auto &[sum, a, b] : sums) {
         QVERIFY2(between(sum, a, b), qPrintable(QString::number(sum)));
         QVERIFY2(placeRect(*window, sum).top() > placeRect(*window, a).bottom(),
@@ -270,8 +267,8 @@ void TestShieldWindow::placesAreNamedInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QList<int>>("places");
     QTest::addColumn<QStringList>("names");
-    const QList<int> places{Mother1, Mother2, Daughter4, Niece1, PastWitness, FutureWitness, Judge,
-                            Reconciler};
+    const QList<int> places{Mother1,     Mother2,       Daughter4, Niece1,
+                            PastWitness, FutureWitness, Judge,     Reconciler};
     QTest::newRow("engl") << "engl" << places
                           << QStringList{"Mother 1, house 1: Loss (Amissio)",
                                          "Mother 2, house 10: Greater Fortune (Fortuna maior)",
@@ -311,8 +308,7 @@ void TestShieldWindow::placesAreNamedInEveryLanguage()
     for (int i = 0; i < places.size(); ++i) {
         QCOMPARE(place(*window, places[i])->accessibleName(), names[i]);
         // The tooltip is the Latin name, the one in parentheses.
-        QCOMPARE(place(*window, places[i])->toolTip(),
-                 names[i].section('(', -1).chopped(1));
+        QCOMPARE(place(*window, places[i])->toolTip(), names[i].section('(', -1).chopped(1));
     }
 }
 
@@ -329,10 +325,9 @@ void TestShieldWindow::pointsAreDrawnInTheFigureColour()
     const QImage image = picture->grab().toImage();
     for (int p = Mother1; p <= Reconciler; ++p) {
         const QRect area = place(*window, p)->geometry();
-        QVERIFY2(figureIn(image, area, Qt::red) == AmissioPlaces[p],
-                 qPrintable(QStringLiteral("place %1: %2")
-                                .arg(p)
-                                .arg(figureIn(image, area, Qt::red))));
+        QVERIFY2(
+            figureIn(image, area, Qt::red) == AmissioPlaces[p],
+            qPrintable(QStringLiteral("place %1: %2").arg(p).arg(figureIn(image, area, Qt::red))));
     }
 }
 
@@ -341,14 +336,21 @@ void TestShieldWindow::captionsInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions"); // title, pane, print, save, close, house chooser
     QTest::newRow("hrv") << "hrv"
-                         << QStringList{"Geomantijski štit", "Tehnike prosudbe", "Tiskaj",
-                                        "Pohrani kao sliku", "Zatvori", "Kuća savršenstva"};
-    QTest::newRow("germ") << "germ"
-                          << QStringList{"Geomantischer Schild", "Deutungstechniken", "Drucken",
-                                         "Als Bild speichern", "Schließen", "Haus der Vollendung"};
-    QTest::newRow("engl") << "engl"
-                          << QStringList{"Geomantic shield", "Techniques of judgement", "Print",
-                                         "Save as picture", "Close", "House of the perfection"};
+                         << QStringList{
+                                "Geomantijski štit", "Tehnike prosudbe", "Tiskaj",
+                                "Pohrani kao sliku", "Zatvori",          "Kuća savršenstva"};
+    QTest::newRow("germ") << "germ" << QStringList{"Geomantischer Schild",
+                                                   "Deutungstechniken",
+                                                   "Drucken",
+                                                   "Als Bild speichern",
+                                                   "Schließen",
+                                                   "Haus der Vollendung"};
+    QTest::newRow("engl") << "engl" << QStringList{"Geomantic shield",
+                                                   "Techniques of judgement",
+                                                   "Print",
+                                                   "Save as picture",
+                                                   "Close",
+                                                   "House of the perfection"};
 }
 
 void TestShieldWindow::captionsInEveryLanguage()
@@ -367,8 +369,8 @@ void TestShieldWindow::captionsInEveryLanguage()
     }
     QCOMPARE(element(*window, "spnHouse")->accessibleName(), captions[5]);
     // Every technique has a title and a one-line explanation as its tooltip, in the result too.
-    for (const char *name : {"Reconciler", "ViaPuncti", "Fortune", "Company", "Perfection",
-                             "Passes"}) {
+    for (const char *name :
+         {"Reconciler", "ViaPuncti", "Fortune", "Company", "Perfection", "Passes"}) {
         const QLabel *title = element<QLabel>(*window, QStringLiteral("lbl") + name);
         const QLabel *result = element<QLabel>(*window, QStringLiteral("txt") + name);
         QVERIFY2(!title->text().isEmpty(), name);
@@ -460,8 +462,8 @@ void TestShieldWindow::judgementWhereTechniquesFindNothing_data()
     QTest::addColumn<QList<int>>("mothers");
     QTest::addColumn<QString>("technique");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Judge with a two-point head")
-        << Amissio << "ViaPuncti" << "None: the Judge's head has two points.";
+    QTest::newRow("Judge with a two-point head") << Amissio << "ViaPuncti"
+                                                 << "None: the Judge's head has two points.";
     QTest::newRow("remainder 0")
         << ViaPopulus << "Fortune"
         << "The points of the twelve houses add up to 84; divided by 12 they leave nothing, which "
@@ -517,8 +519,9 @@ void TestShieldWindow::perfectionFollowsTheChosenHouse()
 
     // The choice stays for the next chart.
     window->showChart(chartOf(Amissio));
-    QVERIFY(resultText(*window, "Perfection").startsWith("House 1 (Loss) and house 11 (Greater "
-                                                         "Fortune):\n"));
+    QVERIFY(resultText(*window, "Perfection")
+                .startsWith("House 1 (Loss) and house 11 (Greater "
+                            "Fortune):\n"));
 }
 
 void TestShieldWindow::clearedAndShownAgain()
@@ -652,8 +655,8 @@ void TestShieldWindow::printsOnePage()
     // The shield and the whole judgement on it.
     const QString text = pdfTool("pdftotext", {pdf, "-"}).simplified();
     for (const char *expected :
-         {"Geomantic shield", "Testimony of the past", "Techniques of judgement",
-          "Reconciler", "The Judge (Lesser Fortune) added to the first Mother (Sorrow) gives Boy.",
+         {"Geomantic shield", "Testimony of the past", "Techniques of judgement", "Reconciler",
+          "The Judge (Lesser Fortune) added to the first Mother (Sorrow) gives Boy.",
           "Houses 11 and 12 (Red, Loss): no company.",
           "The querent's figure (Sorrow) stands again in houses 7, 8, 9."})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);

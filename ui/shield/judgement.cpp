@@ -35,7 +35,8 @@ QString viaText(const core::Chart &chart, Language language)
     QStringList steps;
     for (std::size_t s = 1; s < via->steps.size(); ++s) {
         const core::ChartPlace &step = via->steps[s];
-        steps << C::ViaStep.in(language).arg(ShieldCaptions::positionName(step.position, language))
+        steps << C::ViaStep.in(language)
+                     .arg(ShieldCaptions::positionName(step.position, language))
                      .arg(step.house)
                      .arg(figure(step.figure, language));
     }
@@ -48,8 +49,9 @@ QString fortuneText(const core::Chart &chart, Language language)
     const core::PartOfFortune part = core::partOfFortune(chart);
     const int remainder = part.points % 12;
     if (remainder == 0)
-        return C::FortuneNothingLeft.in(language).arg(part.points).arg(
-            figure(part.place.figure, language));
+        return C::FortuneNothingLeft.in(language)
+            .arg(part.points)
+            .arg(figure(part.place.figure, language));
     return C::FortuneText.in(language)
         .arg(part.points)
         .arg(remainder)
@@ -95,8 +97,10 @@ QString wayText(const core::PerfectionWay &way, Language language)
     case core::PerfectionKind::Occupation:
         return C::Occupation.in(language);
     case core::PerfectionKind::Conjunction:
-        return C::Conjunction.in(language).arg(figure(a.figure, language)).arg(a.house).arg(
-            b.house);
+        return C::Conjunction.in(language)
+            .arg(figure(a.figure, language))
+            .arg(a.house)
+            .arg(b.house);
     case core::PerfectionKind::Mutation:
         return C::Mutation.in(language).arg(a.house).arg(b.house);
     case core::PerfectionKind::Translation:
@@ -141,9 +145,12 @@ QList<Entry> judge(const core::Chart &chart, int quesited, Language language)
     if (quesited < 2 || quesited > 12)
         quesited = 7;
     const QString texts[] = {
-        reconcilerText(chart, language), viaText(chart, language),
-        fortuneText(chart, language),    companyText(chart, language),
-        perfectionText(chart, quesited, language), passesText(chart, language),
+        reconcilerText(chart, language),
+        viaText(chart, language),
+        fortuneText(chart, language),
+        companyText(chart, language),
+        perfectionText(chart, quesited, language),
+        passesText(chart, language),
     };
     QList<Entry> entries;
     int i = 0;

@@ -44,9 +44,9 @@ extern const Localized ReconcilerText; // %1 the Judge, %2 the first Mother, %3 
 extern const Localized ViaStep;        // %1 the place, %2 its house, %3 the figure
 extern const Localized ViaText;        // %1 the Judge, %2 .. %4 the steps
 extern const Localized ViaNone;
-extern const Localized FortuneText;     // %1 points, %2 remainder, %3 house, %4 figure
+extern const Localized FortuneText;        // %1 points, %2 remainder, %3 house, %4 figure
 extern const Localized FortuneNothingLeft; // %1 points, %2 figure
-extern const Localized CompanyPair;     // %1 %2 houses, %3 %4 figures, %5 the kind
+extern const Localized CompanyPair;        // %1 %2 houses, %3 %4 figures, %5 the kind
 extern const Localized CompanyNone;
 extern const Localized CompanyCapitular;
 extern const Localized CompanyCompound;
@@ -58,9 +58,9 @@ extern const Localized Conjunction; // %1 the figure, %2 where it stands again, 
 extern const Localized Mutation;    // %1 %2 the houses
 extern const Localized Translation; // %1 the figure, %2 %3 the houses
 extern const Localized Denial;
-extern const Localized PassesOne;   // %1 the figure, %2 the house
-extern const Localized PassesMany;  // %1 the figure, %2 the houses
-extern const Localized PassesNone;  // %1 the figure
+extern const Localized PassesOne;  // %1 the figure, %2 the house
+extern const Localized PassesMany; // %1 the figure, %2 the houses
+extern const Localized PassesNone; // %1 the figure
 } // namespace Judgement
 
 } // namespace ShieldCaptions

@@ -50,8 +50,8 @@ constexpr std::array<Place, PlaceCount> Places{{
 }};
 
 // Points: rows from the box's top, their pitch, the dot and the distance of two dots.
-constexpr double PointsTop = 36;
-constexpr double PointPitch = 18;
+constexpr double PointsTop = 33;
+constexpr double PointPitch = 17;
 constexpr double Dot = 11;
 constexpr double DotSpread = 13;
 
@@ -167,8 +167,8 @@ QRectF placeRect(int place)
 QTransform canvasToTarget(const QRectF &target)
 {
     const QSizeF canvas = canvasSize();
-    const double scale = std::min(target.width() / canvas.width(),
-                                  target.height() / canvas.height());
+    const double scale =
+        std::min(target.width() / canvas.width(), target.height() / canvas.height());
     const QPointF origin = target.center() - QPointF(canvas.width(), canvas.height()) * scale / 2;
     return QTransform::fromTranslate(origin.x(), origin.y()).scale(scale, scale);
 }
@@ -195,7 +195,8 @@ QString houseCaption(int place, core::Language language)
 {
     if (place == ReconcilerPlace)
         return {};
-    return ShieldCaptions::HouseNumber.in(language).arg(core::houseOfPosition(static_cast<P>(place)));
+    return ShieldCaptions::HouseNumber.in(language).arg(
+        core::houseOfPosition(static_cast<P>(place)));
 }
 
 void paint(QPainter &painter, const Content &content, const QRectF &target)

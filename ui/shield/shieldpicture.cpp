@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr double ShownScale = 0.7; // of the canvas, as the window first shows it
+constexpr double ShownScale = 0.75; // of the canvas, as the window first shows it
 constexpr double SmallestScale = 0.4;
 
 // A place is a picture to a screen reader, known by its name.

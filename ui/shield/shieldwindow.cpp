@@ -41,6 +41,7 @@ namespace
 
 constexpr int DefaultQuesited = 7;
 constexpr int PaneWidth = 330;
+constexpr int PaneHeight = 640;
 constexpr double PngScale = 2.0;     // pixels of a saved PNG to a unit of the canvas
 constexpr double PrintMarginMm = 15; // each side of the page
 constexpr double ShieldShareOfPage = 0.55;
@@ -104,7 +105,9 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
         m_results[i]->setToolTip(techniques[i].explanation.in(m_language));
     clearChart();
 
-    QSize size = m_picture->sizeHint() + QSize(PaneWidth + 24, menuBar()->sizeHint().height() + 8);
+    // Tall enough for most of the judgement, too.
+    QSize size = m_picture->sizeHint().expandedTo(QSize(0, PaneHeight)) +
+                 QSize(PaneWidth + 24, menuBar()->sizeHint().height() + 8);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         size = size.boundedTo(available.size() * 0.95);
@@ -284,8 +287,8 @@ bool ShieldWindow::savePicture(const QString &path)
         image.save(&buffer, "PNG");
     } else {
         qCWarning(lcShield) << "a picture is saved as SVG or PNG, not as" << path;
-        MessageBox::critical(this, ShieldCaptions::UnknownFormat.in(m_language).arg(
-                                       QFileInfo(path).fileName()));
+        MessageBox::critical(
+            this, ShieldCaptions::UnknownFormat.in(m_language).arg(QFileInfo(path).fileName()));
         return false;
     }
 
@@ -313,10 +316,9 @@ void ShieldWindow::printShield()
 
 QString ShieldWindow::judgementHtml() const
 {
-    QString html = QStringLiteral("<h3>%1</h3>")
-                       .arg(findChild<QGroupBox *>(QStringLiteral("fraJudgement"))
-                                ->title()
-                                .toHtmlEscaped());
+    QString html =
+        QStringLiteral("<h3>%1</h3>")
+            .arg(findChild<QGroupBox *>(QStringLiteral("fraJudgement"))->title().toHtmlEscaped());
     for (const Judgement::Entry &e : Judgement::judge(*m_chart, quesitedHouse(), m_language)) {
         html += QStringLiteral("<p><b>%1</b><br>%2</p>")
                     .arg(e.title.toHtmlEscaped(),
@@ -335,9 +337,8 @@ bool ShieldWindow::print(QPrinter &printer)
     }
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(false);
-    printer.setPageMargins(
-        QMarginsF(PrintMarginMm, PrintMarginMm, PrintMarginMm, PrintMarginMm),
-        QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(PrintMarginMm, PrintMarginMm, PrintMarginMm, PrintMarginMm),
+                           QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer)) {
         qCWarning(lcShield) << "cannot print on" << printer.printerName()
@@ -349,14 +350,15 @@ bool ShieldWindow::print(QPrinter &printer)
     QTextDocument title;
     title.documentLayout()->setPaintDevice(&printer);
     title.setDefaultFont(DesignFont::sans(16, true));
+    title.setDocumentMargin(0);
     title.setPlainText(windowTitle());
     title.setTextWidth(page.width());
     title.drawContents(&painter);
     double top = title.size().height();
 
     const QSizeF canvas = ShieldDrawing::canvasSize();
-    const double shieldHeight =
-        std::min(page.width() * canvas.height() / canvas.width(), page.height() * ShieldShareOfPage);
+    const double shieldHeight = std::min(page.width() * canvas.height() / canvas.width(),
+                                         page.height() * ShieldShareOfPage);
     ShieldDrawing::paint(painter, *m_picture->content(),
                          QRectF(page.left(), top, page.width(), shieldHeight));
     top += shieldHeight + printer.resolution() / 6.0;
