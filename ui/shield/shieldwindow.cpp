@@ -89,11 +89,11 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
     splitter->setChildrenCollapsible(false);
     m_picture = new ShieldPicture(splitter);
     m_picture->setObjectName(QStringLiteral("shieldPicture"));
-    auto *pane = new QGroupBox(splitter);
-    pane->setObjectName(QStringLiteral("fraJudgement"));
-    buildPane(pane);
+    m_pane = new QGroupBox(splitter);
+    m_pane->setObjectName(QStringLiteral("fraJudgement"));
+    buildPane(m_pane);
     splitter->addWidget(m_picture);
-    splitter->addWidget(pane);
+    splitter->addWidget(m_pane);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     setCentralWidget(splitter);
@@ -116,6 +116,8 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
     } else {
         resize(size);
     }
+    // The pane keeps its width; the shield takes the rest.
+    splitter->setSizes({std::max(size.width() - PaneWidth, 1), PaneWidth});
 }
 
 ShieldWindow::~ShieldWindow() = default;
@@ -198,7 +200,6 @@ void ShieldWindow::buildPane(QWidget *pane)
     layout->addStretch(1);
     scroll->setWidget(m_techniques);
     pane->setMinimumWidth(PaneWidth / 2);
-    pane->resize(PaneWidth, pane->height());
 }
 
 void ShieldWindow::showChart(const core::Chart &chart)
@@ -316,9 +317,7 @@ void ShieldWindow::printShield()
 
 QString ShieldWindow::judgementHtml() const
 {
-    QString html =
-        QStringLiteral("<h3>%1</h3>")
-            .arg(findChild<QGroupBox *>(QStringLiteral("fraJudgement"))->title().toHtmlEscaped());
+    QString html = QStringLiteral("<h3>%1</h3>").arg(m_pane->title().toHtmlEscaped());
     for (const Judgement::Entry &e : Judgement::judge(*m_chart, quesitedHouse(), m_language)) {
         html += QStringLiteral("<p><b>%1</b><br>%2</p>")
                     .arg(e.title.toHtmlEscaped(),

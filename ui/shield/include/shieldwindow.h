@@ -7,6 +7,7 @@
 #include <optional>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QPrinter;
 class QSpinBox;
@@ -57,6 +58,7 @@ private:
     core::Language m_language;
     std::optional<core::Chart> m_chart;
     ShieldPicture *m_picture = nullptr;
+    QGroupBox *m_pane = nullptr;
     QWidget *m_techniques = nullptr;
     QSpinBox *m_house = nullptr;
     QList<QLabel *> m_results;
