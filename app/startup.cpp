@@ -200,8 +200,8 @@ void Startup::restoreChartWindow()
 QList<SideWindow *> Startup::sideWindows() const
 {
     QList<SideWindow *> open;
-    for (SideWindow *w : std::initializer_list<SideWindow *>{m_cave, m_viewer, m_settings, m_help,
-                                                             m_info, m_reports, m_ownPoints}) {
+    for (SideWindow *w : std::initializer_list<SideWindow *>{
+             m_cave, m_viewer, m_settings, m_help, m_info, m_reports, m_ownPoints, m_shield}) {
         if (w)
             open << w;
     }
