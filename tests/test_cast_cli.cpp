@@ -123,8 +123,8 @@ void TestCastCli::randomCastWithBuiltDatabase()
 
 void TestCastCli::noDatabase()
 {
-    QTemporaryDir empty;
-    const CastRun run = runCast({"--lang", "engl"}, empty.path(), m_store);
+    DbFixture empty; // its configuration, no database
+    const CastRun run = runCast({"--lang", "engl"}, empty.folder(), m_store);
     QCOMPARE(run.status, 1);
     QVERIFY(run.error.contains("engl.mdb"));
     QVERIFY(run.error.contains("geom.mdb"));

@@ -14,6 +14,8 @@ std::span<const ElementCaption> elements();
 extern const Localized HouseWord;
 extern const Localized ReportPrompt;
 extern const Localized MissingDatabase;
+// The texts of a reading could not be read; %1 is the file and the cause.
+extern const Localized TextsUnreadable;
 // Houses 1 to 12: sign and chart position, as the report heads them.
 extern const std::array<Localized, 12> HouseCaptions;
 

@@ -19,6 +19,7 @@
 #include <QDataWidgetMapper>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -373,6 +374,7 @@ void ChartWindow::newQuestion()
     // A reveal still running would go on over the cleared chart: stop it.
     stopReveal();
     m_readingShown = false;
+    m_textsError.clear();
     m_print->setEnabled(false);
     setCommandsVisible(true);
     resetHouses();
@@ -397,10 +399,18 @@ void ChartWindow::startReading(data::ReadingMode mode)
 void ChartWindow::loadHouseTexts(data::ReadingMode mode)
 {
     data::TextDatabase &db = m_state.textDatabase;
+    // All fifteen in one go: a failure is one message, not fifteen empty boxes that say nothing.
+    const QString error = db.loadReading(mode, m_houseCodes);
+    m_textsError.clear();
+    if (!error.isEmpty()) {
+        m_textsError = QStringLiteral("%1: %2").arg(QFileInfo(db.fileName()).fileName(), error);
+        qCWarning(lcMainWindow).noquote()
+            << "cannot read the texts of the reading from" << db.fileName() << ":" << error;
+    }
     for (int number = 1; number <= core::HouseCount; ++number) {
         House &h = house(number);
         h.text->clear();
-        QSqlQueryModel *result = db.loadHouseResult(number, mode, houseCode(number));
+        QSqlQueryModel *result = db.houseResult(number);
         h.data->clearMapping();
         h.data->setModel(result);
         if (!result)
@@ -500,6 +510,11 @@ void ChartWindow::endReveal()
     for (House &h : m_houses) {
         for (PointCell *cell : h.cells)
             cell->hide();
+    }
+    if (!m_textsError.isEmpty()) {
+        const QString message = ChartCaptions::TextsUnreadable.in(m_language).arg(m_textsError);
+        m_textsError.clear();
+        MessageBox::critical(this, message);
     }
 }
 

@@ -130,5 +130,7 @@ private:
     std::unique_ptr<RevealSequence> m_reveal;
     bool m_readingShown = false;
     bool m_unloaded = false;
+    // Why the texts of the running reading could not be read; told when the texts would show.
+    QString m_textsError;
     Caster m_caster;
 };
