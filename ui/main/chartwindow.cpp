@@ -412,9 +412,10 @@ void ChartWindow::loadHouseTexts(data::ReadingMode mode)
         h.text->clear();
         QSqlQueryModel *result = db.houseResult(number);
         h.data->clearMapping();
-        h.data->setModel(result);
+        // The previous results are gone, and the mapper with them.
         if (!result)
             continue;
+        h.data->setModel(result);
         h.data->addMapping(h.text, 0, "plainText");
         h.data->toFirst();
     }
