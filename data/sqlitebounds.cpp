@@ -135,7 +135,10 @@ QString describeSqliteError(const QSqlError &error, const QSqlDriver *driver)
     case SQLITE_TOOBIG:
         return QStringLiteral("the file holds a text too long to read (%1)").arg(said);
     case SQLITE_NOMEM:
-        return QStringLiteral("reading the file needs more memory than it may have (%1)").arg(said);
+        // Both a file that would need more than the bound and some damaged ones say so.
+        return QStringLiteral("the file cannot be read within the memory allowed, or it is "
+                              "damaged (%1)")
+            .arg(said);
     case SQLITE_IOERR:
         return QStringLiteral("the disk could not read the file (%1)").arg(said);
     case SQLITE_PERM:

@@ -138,7 +138,9 @@ QString checkTableKinds(const QSqlDatabase &db)
 // Every column the program reads is there and stored, not computed when it is read.
 QString checkColumns(const QSqlDatabase &db)
 {
-    for (const TableSchema &table : textSchema()) {
+    std::vector<TableSchema> tables = textSchema();
+    tables.push_back({QLatin1String(VerifierTable), {}, {"name", "value"}});
+    for (const TableSchema &table : tables) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("pragma table_xinfo(%1)").arg(table.name)))
             return describeSqliteError(q.lastError(), db);
@@ -153,8 +155,12 @@ QString checkColumns(const QSqlDatabase &db)
         if (q.lastError().isValid())
             return describeSqliteError(q.lastError(), db);
         for (const QString &column : table.columns()) {
-            if (!stored.contains(column))
-                return QStringLiteral("the column %1.%2 is missing").arg(table.name, column);
+            if (stored.contains(column))
+                continue;
+            if (table.name == QLatin1String(VerifierTable))
+                return QStringLiteral("the password verifier is missing (no column %1)")
+                    .arg(column);
+            return QStringLiteral("the column %1.%2 is missing").arg(table.name, column);
         }
     }
     return {};
@@ -182,6 +188,8 @@ QString checkOpenDatabase(const QSqlDatabase &db, const QString &path, const QSt
 
     if (const QString error = checkTableKinds(db); !error.isEmpty())
         return error;
+    if (const QString error = checkColumns(db); !error.isEmpty())
+        return error;
 
     QString error;
     const std::optional<PasswordVerifier> verifier = readVerifier(db, &error);
@@ -191,8 +199,7 @@ QString checkOpenDatabase(const QSqlDatabase &db, const QString &path, const QSt
         return QStringLiteral("the password verifier is missing");
     if (!verifier->matches(password))
         return QStringLiteral("the password does not fit");
-
-    return checkColumns(db);
+    return {};
 }
 
 // The result of a query that windows show: read whole when it is made, a failure while reading

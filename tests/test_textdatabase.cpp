@@ -419,6 +419,10 @@ void TestTextDatabase::hostileFilesAreRefused_data()
         << QStringList{"alter table afirmacije add column extra text generated always as "
                        "(printf('%.*c', 1000000, 'x')) virtual"}
         << QString() << "the column afirmacije.extra is computed, not stored";
+    QTest::newRow("verifier without its value")
+        << QStringList{"drop table pulvaris_meta",
+                       "create table pulvaris_meta (name text, other text)"}
+        << QString() << "the password verifier is missing (no column value)";
     QTest::newRow("damaged table page") << QStringList() << "pjeskarija"
                                         << "the file is damaged";
     QTest::newRow("far too large") << QStringList() << "grow"

@@ -421,7 +421,8 @@ void TestChartWindow::longTextIsCutInTheHouse()
     auto w = makeWindow();
     w->startReading(data::ReadingMode::Kaleidoscope);
     runToEnd(*w);
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    // Minutes once; a sanitizer build may take some seconds.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(w->houseText(1).endsWith("[…]"));
     QCOMPARE(w->houseText(1).size(), 65536 + data::cutMark().size());
     QVERIFY(MessageBox::shownTexts().isEmpty());
