@@ -3,8 +3,10 @@
 #include "datalog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace data
 {
@@ -31,6 +33,21 @@ FolderConfig FolderConfig::read(const QString &appFolder)
     else if (info.size() > MaxSize)
         config.m_error = QStringLiteral("%1 is too large to be a configuration").arg(name);
     if (!config.m_error.isEmpty()) {
+        qCWarning(lcData).noquote() << config.m_error;
+        return config;
+    }
+    // QSettings reads almost anything without complaint; a file that is no text is named as such.
+    QFile file(config.m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        config.m_error = QStringLiteral("%1 could not be read (%2)").arg(name, file.errorString());
+        qCWarning(lcData).noquote() << config.m_error;
+        return config;
+    }
+    const QByteArray bytes = file.read(MaxSize + 1);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = utf8(bytes);
+    if (bytes.contains('\0') || utf8.hasError()) {
+        config.m_error = QStringLiteral("%1 could not be read (it is not a text file)").arg(name);
         qCWarning(lcData).noquote() << config.m_error;
         return config;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "figure.h"
+#include "longtext.h"
+#include "sqlitebounds.h"
 
 #include <QHash>
 #include <QList>
@@ -16,6 +18,8 @@ class QSqlTableModel;
 
 namespace data
 {
+
+class FolderConfig;
 
 enum class ReadingMode { Kaleidoscope, Business, Affirmations };
 
@@ -54,6 +58,7 @@ struct OpenResult {
     bool ok = false;
     QString file;                // the file that was opened
     QList<OpenAttempt> failures; // every file that could not be opened, in order tried
+    QString configError;         // why the folder's configuration gave no password; no file tried
     bool fellBack() const { return ok && !failures.isEmpty(); }
     // Says which files in which folder could not be opened, for the user.
     QString message() const;
@@ -77,6 +82,7 @@ private:
 
     QSqlDatabase m_db;
     QString m_writeError;
+    LongTextCuts m_cuts;
     // Descriptions written since the rows were read, by row; the rows themselves stay put,
     // so that a mapper on the model keeps its place.
     QHash<int, QString> m_written;
@@ -93,6 +99,10 @@ public:
 
     // Opens the language's file, else the Croatian one, and makes it the open database.
     OpenResult open(const QString &appFolder, const QString &languageCode, const QString &password);
+    // The same with the password of the folder's configuration; a configuration that gives none
+    // is named in the result as what is wrong, and no file is tried.
+    OpenResult open(const QString &appFolder, const QString &languageCode,
+                    const FolderConfig &config);
     // Releases every held result, then closes the database.
     void close();
 
@@ -106,6 +116,9 @@ public:
     // House results: each reading replaces all fifteen.
     QSqlQueryModel *loadHouseResult(int house, ReadingMode mode, int code);
     QSqlQueryModel *houseResult(int house) const;
+    // The fifteen texts of a reading read in one go, in one read of the file, stopping at the
+    // first that fails. Empty when all were read; else why not, and no house result is held.
+    QString loadReading(ReadingMode mode, const std::array<int, core::HouseCount> &codes);
 
     // The result slot shared by the figure viewer and the dragon's cave.
     template <typename Model> Model *setSharedResult(std::unique_ptr<Model> model)
@@ -124,17 +137,28 @@ public:
 
     // First column of the first row of a query, empty when there is no row.
     static QString firstValue(const QSqlQueryModel *model);
+    // Why a result could not be read whole, in words a user can act on; empty when it was.
+    // Also a failure while its rows were fetched, which lastError() alone does not show.
+    static QString resultError(const QSqlQueryModel *model);
 
+    // How long a locked file is waited for, once for each read.
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    // How long one statement may run before it is stopped.
+    void setStatementTimeout(int milliseconds) { m_bounds.statementMs = milliseconds; }
+
+    // Larger than this, a file is no text database of ours (they hold well under a megabyte).
+    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
 
 private:
     QString tryOpen(const QString &path, const QString &password);
+    std::unique_ptr<QSqlQueryModel> read(const QString &sql, const QString &source) const;
     void releaseResults();
     void removeConnection();
 
     QString m_connection;
     QString m_fileName;
-    int m_busyTimeoutMs = 1000;
+    int m_busyTimeoutMs = 500;
+    SqliteBounds m_bounds;
     bool m_hasConnection = false;
     std::array<std::unique_ptr<QSqlQueryModel>, core::HouseCount> m_houses;
     std::unique_ptr<QAbstractItemModel> m_shared;

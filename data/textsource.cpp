@@ -1,6 +1,7 @@
 #include "textsource.h"
 
 #include "figure.h"
+#include "longtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,11 +55,23 @@ TextSourceFile parseTextSource(const QByteArray &bytes, const QString &fileName,
     }
     static const QRegularExpression header(QStringLiteral("^\\[([^\\]]*)\\]\\s*$"));
     QString current;
+    int currentLine = 0;
     QStringList lines;
     int lineNo = 0;
     auto finish = [&] {
-        if (!current.isEmpty())
-            file.sections.insert(current, trimBlankLines(lines));
+        if (!current.isEmpty()) {
+            const QString text = trimBlankLines(lines);
+            // The program cuts what is longer when it reads it; the sources never need to be.
+            if (text.size() > MaxTextLength)
+                file.errors << QStringLiteral("%1:%2: section [%3] is %4 characters long; a text "
+                                              "holds at most %5")
+                                   .arg(fileName)
+                                   .arg(currentLine)
+                                   .arg(current)
+                                   .arg(text.size())
+                                   .arg(MaxTextLength);
+            file.sections.insert(current, text);
+        }
         lines.clear();
     };
     const QStringList all = text.split(QLatin1Char('\n'));
@@ -87,6 +100,7 @@ TextSourceFile parseTextSource(const QByteArray &bytes, const QString &fileName,
                                .arg(name);
         } else {
             current = name;
+            currentLine = lineNo;
         }
     }
     finish();

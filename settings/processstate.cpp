@@ -1,5 +1,7 @@
 #include "processstate.h"
 
+#include "folderconfig.h"
+
 ProcessState::ProcessState(const QString &appFolder) : m_appFolder(appFolder) {}
 
 core::Language ProcessState::language() const
@@ -9,5 +11,5 @@ core::Language ProcessState::language() const
 
 data::OpenResult ProcessState::openTextDatabase()
 {
-    return textDatabase.open(m_appFolder, currentLanguage, data::readDatabasePassword(m_appFolder));
+    return textDatabase.open(m_appFolder, currentLanguage, data::FolderConfig::read(m_appFolder));
 }

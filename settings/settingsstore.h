@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Per-user text values of the program: application "pjeskarija", section "Opcije",
 // kept where Linux keeps them (~/.config/pjeskarija/pjeskarija.ini). The file is read on the
-// first use of the store, not when it is made.
+// first use of the store, not when it is made, and only when it is a regular file of sane size:
+// anything else there (a pipe, a device, a folder) is logged, left alone and never written,
+// and the store starts empty, so the program goes on with its defaults.
 class SettingsStore
 {
 public:
@@ -20,13 +24,19 @@ public:
     // Writes pending values now; false when the store cannot be written.
     bool sync();
 
-    QString fileName() const { return settings().fileName(); }
+    QString fileName() const;
+
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
 
 private:
     QSettings &settings() const;
+    // Decided on first use: the values held in memory only, when the file is not to be touched.
+    bool inMemory() const;
 
     QString m_file; // empty: the per-user place
     mutable std::unique_ptr<QSettings> m_settings;
+    mutable std::optional<QMap<QString, QString>> m_memory;
+    mutable bool m_checked = false;
 };
 
 namespace SettingsKey

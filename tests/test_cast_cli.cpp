@@ -1,10 +1,12 @@
 #include "castreport.h"
 #include "dbfixture.h"
 #include "settingsstore.h"
+#include "sqlitebounds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 class TestCastCli : public QObject
@@ -19,6 +21,12 @@ private slots:
     void randomCastWithBuiltDatabase();
     void noDatabase();
     void fallbackSaysWhoseTextsItPrinted();
+    void errorLinesQuoteShortly_data();
+    void errorLinesQuoteShortly();
+    void textModeShowsNoControlCharacters();
+    void failedReadExitsWithItsCause();
+    void missingConfigurationIsNamed();
+    void outputThatCannotBeWrittenFails();
 
 private:
     QTemporaryDir m_dir;
@@ -32,6 +40,10 @@ void TestCastCli::badArguments_data()
     QTest::newRow("bad code") << QStringList{"--mothers", "1111,1113,2222,2121"};
     QTest::newRow("three mothers") << QStringList{"--mothers", "1111,2222,2121"};
     QTest::newRow("five mothers") << QStringList{"--mothers", "1111,2222,2121,1212,1111"};
+    QTest::newRow("plus sign") << QStringList{"--mothers", "+1111,2222,2121,1212"};
+    QTest::newRow("leading zero") << QStringList{"--mothers", "1111,02222,2121,1212"};
+    QTest::newRow("leading blank") << QStringList{"--mothers", "1111,2222, 2121,1212"};
+    QTest::newRow("trailing blank") << QStringList{"--mothers", "1111,2222,2121,1212 "};
     QTest::newRow("no value") << QStringList{"--mothers"};
     QTest::newRow("bad reading") << QStringList{"--reading", "tarot"};
     QTest::newRow("bad language") << QStringList{"--lang", "fr"};
@@ -123,8 +135,8 @@ void TestCastCli::randomCastWithBuiltDatabase()
 
 void TestCastCli::noDatabase()
 {
-    QTemporaryDir empty;
-    const CastRun run = runCast({"--lang", "engl"}, empty.path(), m_store);
+    DbFixture empty; // its configuration, no database
+    const CastRun run = runCast({"--lang", "engl"}, empty.folder(), m_store);
     QCOMPARE(run.status, 1);
     QVERIFY(run.error.contains("engl.mdb"));
     QVERIFY(run.error.contains("geom.mdb"));
@@ -146,6 +158,104 @@ void TestCastCli::fallbackSaysWhoseTextsItPrinted()
     QCOMPARE(run.error.count('\n'), 1);
     QVERIFY(run.error.contains("germ.mdb"));
     QVERIFY(run.error.contains("geom.mdb"));
+}
+
+void TestCastCli::errorLinesQuoteShortly_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString many(1000, 'x');
+    QTest::newRow("long code") << QStringList{"--mothers", "1111,2222,2121," + many};
+    QTest::newRow("long reading") << QStringList{"--reading", many};
+    QTest::newRow("long language") << QStringList{"--lang", many};
+    QTest::newRow("long option") << QStringList{"--" + many};
+    QTest::newRow("long argument") << QStringList{many};
+    QTest::newRow("escape sequence") << QStringList{"--reading", "\x1b[2J\x1b]0;x\x07\nxx"};
+}
+
+void TestCastCli::errorLinesQuoteShortly()
+{
+    QFETCH(QStringList, args);
+    const CastRun run = runCast(args, "/nonexistent", m_store);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.error.count('\n'), 1);
+    QVERIFY2(!run.error.contains(QString(41, 'x')), qPrintable(run.error));
+    QVERIFY2(run.error.size() < 160, qPrintable(run.error));
+    for (const QChar c : run.error.chopped(1))
+        QVERIFY2(c.unicode() >= 0x20, qPrintable(run.error));
+}
+
+void TestCastCli::textModeShowsNoControlCharacters()
+{
+    data::LanguageTexts texts = DbFixture::texts("engl");
+    texts.pjeskarija[1111][0] = "\x1b[2Jgone\x07 \u009b31m\r\nnext\tline\x7f";
+    texts.pjeskarija[2222][9] = ""; // house 10, Populus
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", texts));
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    const CastRun run =
+        runCast({"--mothers", "1111,2222,1212,2121", "--lang", "engl"}, fx.folder(), m_store);
+    QCOMPARE(run.status, 0);
+    for (const QChar c : run.output) {
+        const char16_t u = c.unicode();
+        QVERIFY2(u == '\n' || u == '\t' || (u >= 0x20 && u != 0x7f && (u < 0x80 || u >= 0xa0)),
+                 qPrintable(QString::number(u, 16)));
+    }
+    QStringList lines = run.output.split('\n');
+    QVERIFY2(lines.contains(QString::fromUtf8("\u241b[2Jgone\u2407 \ufffd31m")),
+             qPrintable(run.output));
+    QVERIFY(lines.contains(QString::fromUtf8("next\tline\u2421")));
+    const qsizetype house10 = lines.indexOf("House 10 · Mother 2 · 2222 Populus (People)");
+    QVERIFY(house10 > 0);
+    QCOMPARE(lines.value(house10 + 5),
+             QStringLiteral("(the database holds no text for this house)"));
+}
+
+void TestCastCli::failedReadExitsWithItsCause()
+{
+    // The file opens, but a text of house 1 is beyond what may be read.
+    data::LanguageTexts texts = DbFixture::texts("engl");
+    texts.pjeskarija[1111][0] = QString(data::MaxValueBytes + 1, 'x');
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", texts));
+    for (const bool json : {false, true}) {
+        QStringList args{"--mothers", "1111,2222,1212,2121", "--lang", "engl"};
+        if (json)
+            args << "--json";
+        const CastRun run = runCast(args, fx.folder(), m_store);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.output.isEmpty());
+        QCOMPARE(run.error.count('\n'), 1);
+        QVERIFY2(run.error.startsWith("pulvaris-cast: the texts cannot be read from " +
+                                      fx.path("engl.mdb") +
+                                      ": the file holds a text too long to read"),
+                 qPrintable(run.error));
+    }
+}
+
+void TestCastCli::missingConfigurationIsNamed()
+{
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", "engl"));
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    QVERIFY(QFile::remove(fx.path("pulvaris.ini")));
+    const CastRun run = runCast({"--lang", "engl"}, fx.folder(), m_store);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        run.error.contains("the configuration file " + fx.path("pulvaris.ini") + " is missing"),
+        qPrintable(run.error));
+    QVERIFY(!run.error.contains("password"));
+}
+
+void TestCastCli::outputThatCannotBeWrittenFails()
+{
+    QProcess cast;
+    cast.setStandardOutputFile("/dev/full");
+    cast.start(PULVARIS_CAST, {"--mothers", "1111,2222,1212,2121", "--lang", "engl"});
+    QVERIFY(cast.waitForFinished(20000));
+    QCOMPARE(cast.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cast.exitCode(), 1);
+    QVERIFY2(cast.readAllStandardError().startsWith("pulvaris-cast: cannot write the output: "),
+             "the failed write is told on stderr");
 }
 
 QTEST_GUILESS_MAIN(TestCastCli)

@@ -1,3 +1,4 @@
+#include "checks.h"
 #include "settingsstore.h"
 #include "startupsettings.h"
 
@@ -6,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestSettings : public QObject
 {
@@ -21,6 +24,8 @@ private slots:
     void garbageLanguageFallsBack();
     void defaultStoreIsPerUserConfig();
     void failedSyncIsReported();
+    void unusableSettingsFileIsLeftAlone_data();
+    void unusableSettingsFileIsLeftAlone();
 
 private:
     QTemporaryDir m_dir;
@@ -143,6 +148,56 @@ void TestSettings::failedSyncIsReported()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("cannot write the settings to .*blocker"));
     QVERIFY(!store.sync());
+}
+
+void TestSettings::unusableSettingsFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("pipe") << "fifo"
+                          << "is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "is not a regular file";
+    QTest::newRow("too large") << "large"
+                               << "is too large to be a settings file";
+}
+
+void TestSettings::unusableSettingsFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    const QString path = m_dir.filePath(QStringLiteral("unusable-%1.ini").arg(kind));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(2 * 1024 * 1024));
+    }
+    {
+        WarningLog log;
+        SettingsStore store(path);
+        // The program goes on with its defaults; what it sets is kept for this run only.
+        const auto values = StartupSettings::settle(store, "/opt/pulvaris");
+        QCOMPARE(values.language, QStringLiteral("engl"));
+        QCOMPARE(store.get("pfad"), QStringLiteral("/opt/pulvaris"));
+        QVERIFY(!store.sync());
+        QCOMPARE(log.containing(path + " " + problem).size(), 1);
+        QCOMPARE(log.messages().size(), 1);
+    }
+    // Nothing was written into it or put in its place.
+    struct stat after {
+    };
+    QCOMPARE(::stat(native.constData(), &after), 0);
+    if (kind == "fifo")
+        QVERIFY(S_ISFIFO(after.st_mode));
+    else if (kind == "folder")
+        QVERIFY(S_ISDIR(after.st_mode) && QDir(path).isEmpty());
+    else
+        QCOMPARE(qint64(after.st_size), qint64(2 * 1024 * 1024));
 }
 
 QTEST_APPLESS_MAIN(TestSettings)

@@ -1,4 +1,7 @@
+#include "checks.h"
 #include "dbfixture.h"
+#include "folderconfig.h"
+#include "longtext.h"
 #include "passwordverifier.h"
 #include "textdatabase.h"
 
@@ -12,6 +15,8 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using data::ReadingMode;
 using data::TextDatabase;
@@ -35,7 +40,65 @@ private slots:
     void closeReleasesEverything();
     void verifierRejectsWrongPassword();
     void builtDatabasesHoldNoPassword();
+    void hostileFilesAreRefused_data();
+    void hostileFilesAreRefused();
+    void statementsAreBounded_data();
+    void statementsAreBounded();
+    void longTextsAreCutWhereWindowsReadThem_data();
+    void longTextsAreCutWhereWindowsReadThem();
+    void cutNeverSplitsACharacter();
+    void readingOfATooLongTextFails();
+    void lockedFileIsNamedAndWaitedForOnce();
+    void damageAfterOpenFailsTheReading();
+    void configurationIsNamed_data();
+    void configurationIsNamed();
 };
+
+namespace
+{
+
+// Houses 1 to 15 all standing on Via, Populus in the Judge's place.
+std::array<int, core::HouseCount> viaReading()
+{
+    std::array<int, core::HouseCount> codes{};
+    codes.fill(1111);
+    codes[14] = 2222;
+    return codes;
+}
+
+// Overwrites the start of a table's first page as a failing disk would, and counts a change in
+// the header, so that a connection holding the pages in its cache reads them again.
+bool damageTable(DbFixture &fx, const QString &file, const QString &table)
+{
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(fx.path(file));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("select rootpage from sqlite_master where name = '" + table + "'") &&
+                q.next())
+                root = q.value(0).toLongLong();
+            if (q.exec("pragma page_size") && q.next())
+                pageSize = q.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    QFile f(fx.path(file));
+    if (root < 2 || pageSize == 0 || !f.open(QIODevice::ReadWrite))
+        return false;
+    f.seek((root - 1) * pageSize);
+    f.write(QByteArray(64, '\xff'));
+    f.seek(24);
+    QByteArray counter = f.read(4);
+    counter[3] = char(counter[3] + 1);
+    f.seek(24);
+    return f.write(counter) == 4;
+}
+
+} // namespace
 
 void TestTextDatabase::queryTexts_data()
 {
@@ -323,6 +386,293 @@ void TestTextDatabase::builtDatabasesHoldNoPassword()
             QVERIFY2(!bytes.contains(form), qPrintable(file.fileName() + ": " + form));
         }
     }
+}
+
+void TestTextDatabase::hostileFilesAreRefused_data()
+{
+    QTest::addColumn<QStringList>("sql"); // run on a good germ.mdb as another program would
+    QTest::addColumn<QString>("damage");  // then done to its bytes
+    QTest::addColumn<QString>("error");   // what the open says of germ.mdb
+    const QString endless =
+        "with recursive r(n) as (select 1 union all select n + 1 from r) select ";
+    QTest::newRow("endless view as pjeskarija")
+        << QStringList{"drop table pjeskarija", "create view pjeskarija as " + endless +
+                                                    "n as id, n as broj from r "
+                                                    "where n < 0"}
+        << QString() << "pjeskarija is a view, not a table";
+    QTest::newRow("endless view as pulvaris_meta")
+        << QStringList{"drop table pulvaris_meta",
+                       "create view pulvaris_meta as " + endless +
+                           "'salt' as name, n as value from r where n < 0"}
+        << QString() << "pulvaris_meta is a view, not a table";
+    QTest::newRow("view named in capitals")
+        << QStringList{"drop table zmaj", "create view ZMAJ as select 1 as broj"} << QString()
+        << "zmaj is a view, not a table";
+    QTest::newRow("trigger on posao")
+        << QStringList{"create trigger t after update on posao begin select 1; end"} << QString()
+        << "the table posao has a trigger";
+    QTest::newRow("virtual table")
+        << QStringList{"drop table zmaj",
+                       "create virtual table zmaj using fts5(broj, id, z1, z2, z3, z4)"}
+        << QString() << "zmaj is a virtual table, not a plain table";
+    QTest::newRow("computed column")
+        << QStringList{"alter table afirmacije add column extra text generated always as "
+                       "(printf('%.*c', 1000000, 'x')) virtual"}
+        << QString() << "the column afirmacije.extra is computed, not stored";
+    QTest::newRow("verifier without its value")
+        << QStringList{"drop table pulvaris_meta",
+                       "create table pulvaris_meta (name text, other text)"}
+        << QString() << "the password verifier is missing (no column value)";
+    QTest::newRow("damaged table page") << QStringList() << "pjeskarija"
+                                        << "the file is damaged";
+    QTest::newRow("far too large") << QStringList() << "grow"
+                                   << "the file is too large to be a text database";
+}
+
+void TestTextDatabase::hostileFilesAreRefused()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(QString, damage);
+    QFETCH(QString, error);
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    QVERIFY(fx.write("germ.mdb", "germ"));
+    QVERIFY(fx.alter("germ.mdb", sql));
+    if (damage == "grow") {
+        QFile f(fx.path("germ.mdb"));
+        QVERIFY(f.resize(TextDatabase::MaxFileSize + 1));
+    } else if (!damage.isEmpty()) {
+        QVERIFY(damageTable(fx, "germ.mdb", damage));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    TextDatabase db;
+    const auto result = db.open(fx.folder(), "germ", DbFixture::Password);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(result.ok);
+    QCOMPARE(db.fileName(), fx.path("geom.mdb"));
+    QCOMPARE(result.failures.size(), 1);
+    QVERIFY2(result.failures.first().error.contains(error),
+             qPrintable(result.failures.first().error));
+}
+
+void TestTextDatabase::statementsAreBounded_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("endless recursion")
+        << "with recursive r(n) as (select 1 union all select n + 1 from r) select count(*) "
+           "from r"
+        << "took longer than 200 ms";
+    QTest::newRow("endless sort")
+        << "with recursive r(n) as (select 1 union all select n + 1 from r) select n from r "
+           "order by n desc limit 1"
+        << "took longer than 200 ms";
+    QTest::newRow("huge value") << "select zeroblob(100000000)"
+                                << "too long to read";
+}
+
+void TestTextDatabase::statementsAreBounded()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, error);
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", "engl"));
+    TextDatabase db;
+    db.setStatementTimeout(200);
+    QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
+    WarningLog log;
+    QElapsedTimer clock;
+    clock.start();
+    const auto result = db.query(sql);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(result->lastError().isValid());
+    QVERIFY2(TextDatabase::resultError(result.get()).contains(error),
+             qPrintable(TextDatabase::resultError(result.get())));
+    QCOMPARE(log.containing("query failed").size(), 1);
+    // The connection goes on working.
+    QCOMPARE(TextDatabase::firstValue(db.query(data::caveCodeQuery(3)).get()),
+             QStringLiteral("1211"));
+}
+
+void TestTextDatabase::longTextsAreCutWhereWindowsReadThem_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("house text") << "house";
+    QTest::newRow("figure description") << "description";
+    QTest::newRow("cave answer") << "cave";
+    QTest::newRow("help row") << "help";
+}
+
+void TestTextDatabase::longTextsAreCutWhereWindowsReadThem()
+{
+    QFETCH(QString, where);
+    QString longText;
+    for (int i = 0; longText.size() < 100000; ++i)
+        longText += QString::number(i % 10);
+    data::LanguageTexts texts = DbFixture::texts("engl");
+    if (where == "house")
+        texts.pjeskarija[1111][0] = longText;
+    else if (where == "description")
+        texts.preglednik[2211] = longText;
+    else if (where == "cave")
+        texts.zmaj[2211][3] = longText;
+    else
+        texts.help[0] = longText;
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", texts));
+    TextDatabase db;
+    QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
+
+    WarningLog log;
+    QString shown;
+    if (where == "house") {
+        QVERIFY(db.loadReading(ReadingMode::Kaleidoscope, viaReading()).isEmpty());
+        shown = TextDatabase::firstValue(db.houseResult(1));
+    } else if (where == "description") {
+        const auto figures = db.allFigures();
+        shown =
+            figures->data(figures->index(2, figures->record().indexOf("preglednik"))).toString();
+    } else if (where == "cave") {
+        shown = TextDatabase::firstValue(db.query(data::caveAnswerQuery(4, 7)).get());
+    } else {
+        const auto help = db.helpTable();
+        shown = help->data(help->index(help->rowCount() - 1, help->record().indexOf("kuca1")))
+                    .toString();
+    }
+    QCOMPARE(shown.size(), 65536 + data::cutMark().size());
+    QVERIFY(shown.startsWith(longText.left(65536)));
+    QVERIFY(shown.endsWith("[…]"));
+    QCOMPARE(log.containing("is cut to 65536").size(), 1);
+}
+
+void TestTextDatabase::cutNeverSplitsACharacter()
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const QString text = QString(65535, 'a') + face + "rest";
+    QCOMPARE(data::cutLongText(text), QString(65535, 'a') + data::cutMark());
+    QCOMPARE(data::cutLongText(QString(65536, 'a')), QString(65536, 'a'));
+}
+
+void TestTextDatabase::readingOfATooLongTextFails()
+{
+    // Beyond what may be read at all: the reading fails and says why, rather than show nothing.
+    data::LanguageTexts texts = DbFixture::texts("engl");
+    texts.pjeskarija[1111][4] = QString(data::MaxValueBytes + 1, 'x');
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", texts));
+    TextDatabase db;
+    QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
+    const QString error = db.loadReading(ReadingMode::Kaleidoscope, viaReading());
+    QVERIFY2(error.contains("the file holds a text too long to read"), qPrintable(error));
+    QVERIFY(!db.houseResult(1));
+}
+
+void TestTextDatabase::lockedFileIsNamedAndWaitedForOnce()
+{
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    QVERIFY(fx.write("engl.mdb", "engl"));
+    auto other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+    other.setDatabaseName(fx.path("engl.mdb"));
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+
+    {
+        // Locked at start-up: the next file is opened, and the locked one named as locked.
+        QVERIFY(lock.exec("begin exclusive"));
+        TextDatabase db;
+        db.setBusyTimeout(100);
+        const auto result = db.open(fx.folder(), "engl", DbFixture::Password);
+        QVERIFY(result.ok);
+        QCOMPARE(db.fileName(), fx.path("geom.mdb"));
+        QVERIFY2(result.failures.first().error.startsWith("the file is locked by another program"),
+                 qPrintable(result.failures.first().error));
+        QVERIFY(lock.exec("rollback"));
+    }
+
+    TextDatabase db;
+    db.setBusyTimeout(200);
+    QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
+    QVERIFY(db.loadReading(ReadingMode::Business, viaReading()).isEmpty());
+    QVERIFY(lock.exec("begin exclusive"));
+    QElapsedTimer clock;
+    clock.start();
+    const QString error = db.loadReading(ReadingMode::Kaleidoscope, viaReading());
+    // One wait of 200 ms for the reading, not one for each of fifteen houses.
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(error.startsWith("the file is locked by another program"), qPrintable(error));
+    for (int house = 1; house <= 15; ++house)
+        QVERIFY(!db.houseResult(house));
+    QVERIFY(lock.exec("rollback"));
+
+    QVERIFY(db.loadReading(ReadingMode::Kaleidoscope, viaReading()).isEmpty());
+    QCOMPARE(TextDatabase::firstValue(db.houseResult(15)),
+             QStringLiteral("engl pjeskarija 2222 kuca15"));
+    lock = QSqlQuery();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("locker");
+}
+
+void TestTextDatabase::damageAfterOpenFailsTheReading()
+{
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", "engl"));
+    TextDatabase db;
+    QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
+    QVERIFY(damageTable(fx, "engl.mdb", "pjeskarija"));
+    const QString error = db.loadReading(ReadingMode::Kaleidoscope, viaReading());
+    QVERIFY2(error.startsWith("the file is damaged"), qPrintable(error));
+    QVERIFY(!db.houseResult(1));
+}
+
+void TestTextDatabase::configurationIsNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << "none" << QByteArray() << "is missing";
+    QTest::newRow("empty") << "file" << QByteArray() << "is empty";
+    QTest::newRow("pipe") << "fifo" << QByteArray() << "is not a regular file";
+    QTest::newRow("folder") << "folder" << QByteArray() << "is not a regular file";
+    QTest::newRow("binary") << "file"
+                            << QByteArray("\x7f"
+                                          "ELF\x02\x01\x00\xff",
+                                          8)
+                            << "could not be read (it is not a text file)";
+    QTest::newRow("broken section") << "file" << QByteArray("[database\npassword=x\n")
+                                    << "could not be read (it is not an INI file)";
+    QTest::newRow("no password") << "file" << QByteArray("[database]\nuser=x\n")
+                                 << "holds no database password";
+}
+
+void TestTextDatabase::configurationIsNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    DbFixture fx;
+    QVERIFY(fx.write("geom.mdb", "hrv"));
+    QVERIFY(fx.write("engl.mdb", "engl"));
+    const QString ini = fx.path("pulvaris.ini");
+    QVERIFY(QFile::remove(ini));
+    if (kind == "file")
+        QVERIFY(fx.writeBytes("pulvaris.ini", content));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(fx.folder()).mkdir("pulvaris.ini"));
+
+    TextDatabase db;
+    const auto result = db.open(fx.folder(), "engl", data::FolderConfig::read(fx.folder()));
+    QVERIFY(!result.ok);
+    QVERIFY(!db.isOpen());
+    QVERIFY(result.failures.isEmpty());
+    const QString message = result.message();
+    QVERIFY2(message.contains("the configuration file " + ini), qPrintable(message));
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QVERIFY(!message.contains("password does not fit"));
 }
 
 QTEST_GUILESS_MAIN(TestTextDatabase)

@@ -38,6 +38,9 @@ void TestTextSource::reportsMalformedSources_data()
                            << "x.txt:4: section [kuca1] given twice";
     QTest::newRow("not utf-8") << QByteArray("[kuca1]\n\xff\xfe\n")
                                << "x.txt:1: the file is not valid UTF-8";
+    QTest::newRow("text too long")
+        << QByteArray("A note.\n[kuca1]\n") + QByteArray(64 * 1024 + 1, 'a') + "\n\n"
+        << "x.txt:2: section [kuca1] is 65537 characters long; a text holds at most 65536";
 }
 
 void TestTextSource::reportsMalformedSources()

@@ -11,6 +11,7 @@ class BenchCore : public QObject
 private slots:
     void castChart();
     void fifteenHouseQueries();
+    void fifteenHousesInOneRead();
     void openDatabase();
 };
 
@@ -37,6 +38,24 @@ void BenchCore::fifteenHouseQueries()
     {
         for (int house = 1; house <= 15; ++house)
             db.loadHouseResult(house, data::ReadingMode::Kaleidoscope, codes[house - 1]);
+    }
+    QVERIFY(!data::TextDatabase::firstValue(db.houseResult(15)).isEmpty());
+}
+
+void BenchCore::fifteenHousesInOneRead()
+{
+    // What a reading runs now: the fifteen texts in one read of the file.
+    data::TextDatabase db;
+    QVERIFY(db.open(PULVARIS_APP_DIR, "engl", data::readDatabasePassword(PULVARIS_APP_DIR)).ok);
+    core::RandomSource random;
+    core::Chart chart;
+    chart.cast(random);
+    const auto cast = chart.houseCodes();
+    std::array<int, core::HouseCount> codes{};
+    std::copy(cast.begin(), cast.end(), codes.begin());
+    QBENCHMARK
+    {
+        QVERIFY(db.loadReading(data::ReadingMode::Kaleidoscope, codes).isEmpty());
     }
     QVERIFY(!data::TextDatabase::firstValue(db.houseResult(15)).isEmpty());
 }

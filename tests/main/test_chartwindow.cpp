@@ -8,9 +8,13 @@
 #include "screenfit.h"
 #include "settingsstore.h"
 
+#include "longtext.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -55,6 +59,9 @@ private slots:
     void textsComeFromTheReadingsTable_data();
     void textsComeFromTheReadingsTable();
     void missingRowLeavesOnlyThatHouseEmpty();
+    void unreadableTextsAreToldOnce_data();
+    void unreadableTextsAreToldOnce();
+    void longTextIsCutInTheHouse();
     void captionsInEveryLanguage_data();
     void captionsInEveryLanguage();
     void windowTextsForReports();
@@ -350,6 +357,80 @@ void TestChartWindow::missingRowLeavesOnlyThatHouseEmpty()
     QVERIFY(!w->houseText(1).isEmpty());
     runToEnd(*w);
     QVERIFY(w->readingShown());
+}
+
+void TestChartWindow::unreadableTextsAreToldOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // then the file and the cause
+    QTest::newRow("engl") << "engl"
+                          << "The interpretations could not be read from the database. Cause: "
+                             "engl.mdb: the file is locked by another program";
+    // No German file in the fixture: the Croatian texts, the German message.
+    QTest::newRow("germ") << "germ"
+                          << "Die Deutungen konnten nicht aus der Datenbank gelesen werden. "
+                             "Ursache: geom.mdb: the file is locked by another program";
+    QTest::newRow("hrv") << "hrv"
+                         << "Tumačenja nije bilo moguće pročitati iz baze podataka. Uzrok: "
+                            "geom.mdb: the file is locked by another program";
+}
+
+void TestChartWindow::unreadableTextsAreToldOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    m_state->textDatabase.setBusyTimeout(50);
+    auto w = makeWindow(language);
+    {
+        // Another program locks the file after start-up.
+        auto other = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        other.setDatabaseName(m_state->textDatabase.fileName());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("begin exclusive"));
+        WarningLog log;
+        w->startReading(data::ReadingMode::Kaleidoscope);
+        QVERIFY(MessageBox::shownTexts().isEmpty()); // told when the texts would show
+        runToEnd(*w);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().startsWith(message),
+                 qPrintable(MessageBox::shownTexts().first()));
+        QCOMPARE(log.containing("cannot read the texts of the reading").size(), 1);
+        // The chart itself shows, without texts.
+        for (int h = 1; h <= 15; ++h) {
+            QVERIFY(find(*w, QStringLiteral("Label%1").arg(h))->isVisible());
+            QVERIFY(w->houseText(h).isEmpty());
+        }
+        QVERIFY(lock.exec("rollback"));
+        lock = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("locker");
+    // Once the file is free, the next reading has its texts and nothing more is said.
+    w->newQuestion();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QVERIFY(!w->houseText(1).isEmpty());
+}
+
+void TestChartWindow::longTextIsCutInTheHouse()
+{
+    // Ten megabytes in one field held the window for minutes once laid out.
+    data::LanguageTexts texts = DbFixture::texts("engl");
+    texts.pjeskarija[1111][0] = QString(10 * 1024 * 1024, 'x');
+    m_rewriteEnglish = true;
+    QVERIFY(m_fx->write("engl.mdb", texts));
+    QElapsedTimer clock;
+    clock.start();
+    auto w = makeWindow();
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    // Minutes once; a sanitizer build may take some seconds.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(w->houseText(1).endsWith("[…]"));
+    QCOMPARE(w->houseText(1).size(), 65536 + data::cutMark().size());
+    QVERIFY(MessageBox::shownTexts().isEmpty());
 }
 
 void TestChartWindow::captionsInEveryLanguage_data()

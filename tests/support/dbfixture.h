@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 // An application folder with small text databases whose texts name their own place,
@@ -51,6 +54,34 @@ public:
     {
         QString error;
         return data::writeTextDatabase(path(file), texts(tag), password, &error);
+    }
+
+    bool write(const QString &file, const data::LanguageTexts &texts)
+    {
+        QString error;
+        return data::writeTextDatabase(path(file), texts, Password, &error);
+    }
+
+    // Runs statements on a database as another program would, without the program's bounds.
+    bool alter(const QString &file, const QStringList &statements)
+    {
+        bool ok = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "DbFixture-alter");
+            db.setDatabaseName(path(file));
+            ok = db.open();
+            for (const QString &sql : statements) {
+                QSqlQuery q(db);
+                if (ok && !q.exec(sql)) {
+                    qWarning("DbFixture::alter: %s: %s", qPrintable(sql),
+                             qPrintable(q.lastError().text()));
+                    ok = false;
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("DbFixture-alter");
+        return ok;
     }
 
     bool writeBytes(const QString &file, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "figure.h"
+#include "folderconfig.h"
 #include "randomsource.h"
 #include "settingsstore.h"
 #include "startupsettings.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -38,6 +40,42 @@ struct Languages {
     QString served;
 };
 
+// A terminal takes control characters as commands (an escape sequence can rewrite the screen):
+// those that come from outside are shown as their pictures, C1 controls as a replacement mark.
+QString visibleControls(const QString &text, bool keepLines)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u == u'\n' || u == u'\t') && keepLines)
+            out += c;
+        else if (u < 0x20)
+            out += QChar(char16_t(0x2400 + u));
+        else if (u == 0x7f)
+            out += QChar(char16_t(0x2421));
+        else if (u >= 0x80 && u < 0xa0)
+            out += QChar(char16_t(0xfffd));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// An argument as an error line quotes it: on one line, and no more than its start.
+QString quoted(const QString &argument)
+{
+    constexpr qsizetype MaxQuoted = 40;
+    QString shown = argument;
+    if (shown.size() > MaxQuoted) {
+        qsizetype keep = MaxQuoted;
+        if (shown.at(keep - 1).isHighSurrogate())
+            --keep;
+        shown = shown.left(keep) + QStringLiteral("…");
+    }
+    return QLatin1Char('\'') + visibleControls(shown, false) + QLatin1Char('\'');
+}
+
 CastRun usageError(const QString &message)
 {
     return CastRun{2, {}, QStringLiteral("pulvaris-cast: %1 (see --help)\n").arg(message)};
@@ -60,13 +98,14 @@ QString parseMothers(const QString &value, Options &o)
     if (parts.size() != 4)
         return QStringLiteral("--mothers needs exactly four figure codes, not %1")
             .arg(parts.size());
+    // Exactly four digits, each 1 or 2: no sign, no blank, no leading zero.
+    static const QRegularExpression code(QStringLiteral("^[12]{4}$"));
     std::array<core::FigureCode, 4> codes{};
     for (int m = 0; m < 4; ++m) {
-        bool ok = false;
-        const int code = parts[m].trimmed().toInt(&ok);
-        if (!ok || !core::isValidCode(code))
-            return QStringLiteral("'%1' is not one of the sixteen figure codes").arg(parts[m]);
-        codes[m] = static_cast<core::FigureCode>(code);
+        if (!code.match(parts[m]).hasMatch())
+            return QStringLiteral("%1 is not one of the sixteen figure codes")
+                .arg(quoted(parts[m]));
+        codes[m] = static_cast<core::FigureCode>(parts[m].toInt());
     }
     o.mothers = codes;
     return {};
@@ -83,8 +122,13 @@ QString renderText(const QList<House> &houses, core::Language language)
                    .arg(core::latinName(h.code), core::displayName(h.code, language));
         out += core::figureText(h.code).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         out += QStringLiteral("\n");
-        if (!h.text.isEmpty())
-            out += h.text + QStringLiteral("\n");
+        if (h.text.isEmpty())
+            out += QStringLiteral("(the database holds no text for this house)\n");
+        else
+            out +=
+                visibleControls(
+                    QString(h.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), true) +
+                QStringLiteral("\n");
         out += QStringLiteral("\n");
     }
     return out;
@@ -112,7 +156,10 @@ QString renderJson(const QList<House> &houses, const Options &o, const Languages
 
 } // namespace
 
-CastRun runCast(const QStringList &arguments, const QString &appFolder, const SettingsStore &store)
+namespace
+{
+
+CastRun cast(const QStringList &arguments, const QString &appFolder, const SettingsStore &store)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -136,13 +183,18 @@ CastRun runCast(const QStringList &arguments, const QString &appFolder, const Se
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Prints one JSON object instead of text."));
     parser.addOptions({help, mothers, reading, lang, json});
-    if (!parser.parse(QStringList{QStringLiteral("pulvaris-cast")} + arguments))
+    if (!parser.parse(QStringList{QStringLiteral("pulvaris-cast")} + arguments)) {
+        // The parser's own text would quote an unknown option whole.
+        if (!parser.unknownOptionNames().isEmpty())
+            return usageError(QStringLiteral("unknown option %1")
+                                  .arg(quoted(parser.unknownOptionNames().first())));
         return usageError(parser.errorText());
+    }
     if (parser.isSet(help))
         return CastRun{0, parser.helpText(), {}};
     if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return usageError(QStringLiteral("unexpected argument %1")
+                              .arg(quoted(parser.positionalArguments().first())));
 
     Options o;
     o.json = parser.isSet(json);
@@ -153,13 +205,15 @@ CastRun runCast(const QStringList &arguments, const QString &appFolder, const Se
     if (parser.isSet(reading)) {
         const auto mode = readingFromName(parser.value(reading));
         if (!mode)
-            return usageError(QStringLiteral("unknown reading '%1'").arg(parser.value(reading)));
+            return usageError(
+                QStringLiteral("unknown reading %1").arg(quoted(parser.value(reading))));
         o.reading = *mode;
         o.readingName = parser.value(reading);
     }
     if (parser.isSet(lang)) {
         if (!core::languageFromCode(parser.value(lang)))
-            return usageError(QStringLiteral("unknown language '%1'").arg(parser.value(lang)));
+            return usageError(
+                QStringLiteral("unknown language %1").arg(quoted(parser.value(lang))));
         o.language = parser.value(lang);
     } else {
         o.language = StartupSettings::languageFromText(store.get(SettingsKey::Language));
@@ -176,7 +230,7 @@ CastRun runCast(const QStringList &arguments, const QString &appFolder, const Se
 
     data::TextDatabase db;
     const data::OpenResult opened =
-        db.open(appFolder, o.language, data::readDatabasePassword(appFolder));
+        db.open(appFolder, o.language, data::FolderConfig::read(appFolder));
     if (!opened.ok)
         return CastRun{1, {}, opened.message() + QLatin1Char('\n')};
     const Languages languages{o.language, data::languageOfDatabaseFile(opened.file)};
@@ -188,16 +242,34 @@ CastRun runCast(const QStringList &arguments, const QString &appFolder, const Se
                      .arg(failed.file, failed.error, opened.file, languages.served);
     }
 
-    const auto codes = chart.houseCodes();
+    const auto cast = chart.houseCodes();
+    std::array<int, core::HouseCount> codes{};
+    std::copy(cast.begin(), cast.end(), codes.begin());
+    if (const QString error = db.loadReading(o.reading, codes); !error.isEmpty()) {
+        return CastRun{1,
+                       {},
+                       notice + QStringLiteral("pulvaris-cast: the texts cannot be read from %1: "
+                                               "%2\n")
+                                    .arg(opened.file, error)};
+    }
     QList<House> houses;
     for (int house = 1; house <= core::HouseCount; ++house) {
         const int code = codes[house - 1];
-        const QString text =
-            data::TextDatabase::firstValue(db.loadHouseResult(house, o.reading, code));
+        const QString text = data::TextDatabase::firstValue(db.houseResult(house));
         houses.append({house, core::positionName(core::positionOfHouse(house)), code, text});
     }
     db.close();
     return CastRun{
         0, o.json ? renderJson(houses, o, languages, language) : renderText(houses, language),
         notice};
+}
+
+} // namespace
+
+CastRun runCast(const QStringList &arguments, const QString &appFolder, const SettingsStore &store)
+{
+    CastRun run = cast(arguments, appFolder, store);
+    // What goes to stderr names files and quotes SQLite, which may quote the file itself.
+    run.error = visibleControls(run.error, true);
+    return run;
 }

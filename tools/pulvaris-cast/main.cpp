@@ -3,7 +3,30 @@
 #include "settingsstore.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QFile>
+
+#include <cstdio>
+
+namespace
+{
+
+// Written and flushed: a full disk or a closed pipe is an error, not a silent success.
+bool writeAll(FILE *stream, const QString &text, QString *error)
+{
+    QFile out;
+    if (!out.open(stream, QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -12,9 +35,15 @@ int main(int argc, char *argv[])
     args.removeFirst();
     const SettingsStore store;
     const CastRun run = runCast(args, QCoreApplication::applicationDirPath(), store);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    out << run.output;
-    err << run.error;
+    QString error;
+    if (!writeAll(stdout, run.output, &error)) {
+        writeAll(stderr,
+                 run.error +
+                     QStringLiteral("pulvaris-cast: cannot write the output: %1\n").arg(error),
+                 &error);
+        return 1;
+    }
+    if (!run.error.isEmpty() && !writeAll(stderr, run.error, &error))
+        return run.status == 0 ? 1 : run.status;
     return run.status;
 }

@@ -1,4 +1,5 @@
 // Builds the language databases from the text sources under texts/.
+#include "folderconfig.h"
 #include "textdatabase.h"
 #include "textdatabasewriter.h"
 #include "textsource.h"
@@ -32,9 +33,14 @@ int main(int argc, char *argv[])
     }
     const QDir texts(parser.value(textsOption));
     const QString appFolder = parser.value(outOption);
-    const QString password = data::readDatabasePassword(appFolder);
+    const data::FolderConfig config = data::FolderConfig::read(appFolder);
+    if (!config.isReadable()) {
+        err << config.path() << ":1: " << config.error() << '\n';
+        return 1;
+    }
+    const QString password = config.databasePassword();
     if (password.isEmpty()) {
-        err << data::passwordConfigPath(appFolder) << ":1: no database/password setting\n";
+        err << config.path() << ":1: no database/password setting\n";
         return 1;
     }
 

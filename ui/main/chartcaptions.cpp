@@ -165,6 +165,10 @@ const Localized OwnMothersNote{"Majke su postavljene iz vaših vlastitih točaka
 const Localized MissingDatabase{"Ne mogu da nadjem bazu podataka za ovaj jezik!",
                                 "Ich kann die Datenbank für diese Sprache nicht finden!",
                                 "I cannot find the database for this language!"};
+const Localized TextsUnreadable{
+    "Tumačenja nije bilo moguće pročitati iz baze podataka. Uzrok: %1",
+    "Die Deutungen konnten nicht aus der Datenbank gelesen werden. Ursache: %1",
+    "The interpretations could not be read from the database. Cause: %1"};
 
 const std::array<Localized, 12> HouseCaptions{{
     {"Ovan (Prva majka)", "Widder (Erste Mutter)", "Aries (First mother)"},

@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -379,6 +380,7 @@ void ChartWindow::newQuestion()
     // A reveal still running would go on over the cleared chart: stop it.
     stopReveal();
     m_readingShown = false;
+    m_textsError.clear();
     m_print->setEnabled(true);
     m_shield->setEnabled(false);
     setCommandsVisible(true);
@@ -417,14 +419,23 @@ void ChartWindow::startReading(data::ReadingMode mode)
 void ChartWindow::loadHouseTexts(data::ReadingMode mode)
 {
     data::TextDatabase &db = m_state.textDatabase;
+    // All fifteen in one go: a failure is one message, not fifteen empty boxes that say nothing.
+    const QString error = db.loadReading(mode, m_houseCodes);
+    m_textsError.clear();
+    if (!error.isEmpty()) {
+        m_textsError = QStringLiteral("%1: %2").arg(QFileInfo(db.fileName()).fileName(), error);
+        qCWarning(lcMainWindow).noquote()
+            << "cannot read the texts of the reading from" << db.fileName() << ":" << error;
+    }
     for (int number = 1; number <= core::HouseCount; ++number) {
         House &h = house(number);
         h.text->clear();
-        QSqlQueryModel *result = db.loadHouseResult(number, mode, houseCode(number));
+        QSqlQueryModel *result = db.houseResult(number);
         h.data->clearMapping();
-        h.data->setModel(result);
+        // The previous results are gone, and the mapper with them.
         if (!result)
             continue;
+        h.data->setModel(result);
         h.data->addMapping(h.text, 0, "plainText");
         h.data->toFirst();
     }
@@ -520,6 +531,11 @@ void ChartWindow::endReveal()
     for (House &h : m_houses) {
         for (PointCell *cell : h.cells)
             cell->hide();
+    }
+    if (!m_textsError.isEmpty()) {
+        const QString message = ChartCaptions::TextsUnreadable.in(m_language).arg(m_textsError);
+        m_textsError.clear();
+        MessageBox::critical(this, message);
     }
     m_shield->setEnabled(true);
     emit readingCompleted();

@@ -150,6 +150,8 @@ private:
     std::unique_ptr<RevealSequence> m_reveal;
     bool m_readingShown = false;
     bool m_unloaded = false;
+    // Why the texts of the running reading could not be read; told when the texts would show.
+    QString m_textsError;
     Caster m_caster;
     std::optional<std::array<core::FigureCode, 4>> m_ownMothers; // for the next reading
     bool m_ownMothersInUse = false;                              // in the reading now
