@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "figure.h"
+#include "pulvarisversion.h"
 #include "randomsource.h"
 #include "settingsstore.h"
 #include "startupsettings.h"
@@ -135,11 +136,15 @@ CastRun runCast(const QStringList &arguments, const QString &appFolder, const Se
         QStringLiteral("language"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Prints one JSON object instead of text."));
-    parser.addOptions({help, mothers, reading, lang, json});
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOptions({help, mothers, reading, lang, json, version});
     if (!parser.parse(QStringList{QStringLiteral("pulvaris-cast")} + arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help))
         return CastRun{0, parser.helpText(), {}};
+    if (parser.isSet(version))
+        return CastRun{0, QStringLiteral("pulvaris-cast " PULVARIS_VERSION "\n"), {}};
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));

@@ -1,4 +1,5 @@
 // Casts a chart and prints its fifteen houses with their texts, for terminals and scripts.
+#include "appfolder.h"
 #include "castreport.h"
 #include "settingsstore.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const SettingsStore store;
-    const CastRun run = runCast(args, QCoreApplication::applicationDirPath(), store);
+    const CastRun run =
+        runCast(args, data::findAppFolder(QCoreApplication::applicationDirPath()), store);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out << run.output;
