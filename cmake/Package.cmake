@@ -7,13 +7,15 @@ set(PULVARIS_MAINTAINER "The Pulvaris authors" CACHE STRING
     "The package's maintainer, as \"Name <mail address>\"")
 set(CPACK_PACKAGE_CONTACT ${PULVARIS_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "geomantic divination in Croatian, English and German")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pulvaris casts a geomantic chart for a question held in mind: four Mothers drawn at random, \
-the Daughters, Nieces, Witnesses and Judge formed from them. It reveals the fifteen figures \
-point by point on a square house chart and shows an interpretation for every house, for an \
-overview of the situation, for surroundings and career, or as affirmations. A figure viewer, \
-the dragon's cave with a one-figure answer, reports that can be saved and printed, and help \
-complete it. pulvaris-cast prints a chart with its texts in a terminal.")
+# Lines as they stand in the package's control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Pulvaris casts a geomantic chart for a question held in mind: four Mothers"
+    "drawn at random, and the Daughters, Nieces, Witnesses and Judge formed from"
+    "them. It reveals the fifteen figures point by point on a square house chart"
+    "and shows an interpretation for every house: an overview of the situation,"
+    "surroundings and career, or affirmations. A figure viewer, the dragon's cave"
+    "with a one-figure answer, reports to save and print, and help complete it."
+    "pulvaris-cast prints a chart with its texts in a terminal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
