@@ -5,6 +5,7 @@
 #   share/icons/hicolor/scalable/apps/    <app id>.svg
 #   share/metainfo/                       <app id>.metainfo.xml
 #   share/man/man1/                       pulvaris.1.gz, pulvaris-cast.1.gz
+#   share/doc/pulvaris/                   copyright
 
 install(TARGETS pulvaris pulvaris-cast RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -44,3 +45,7 @@ foreach(page pulvaris.1 pulvaris-cast.1)
 endforeach()
 add_custom_target(manpages ALL DEPENDS ${PULVARIS_MAN_PAGES})
 install(FILES ${PULVARIS_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence statement where Debian keeps it for every package.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pulvaris)
