@@ -201,7 +201,7 @@ QList<SideWindow *> Startup::sideWindows() const
 {
     QList<SideWindow *> open;
     for (SideWindow *w : std::initializer_list<SideWindow *>{m_cave, m_viewer, m_settings, m_help,
-                                                             m_info, m_reports}) {
+                                                             m_info, m_reports, m_ownPoints}) {
         if (w)
             open << w;
     }

@@ -201,6 +201,13 @@ FigureCode addFigures(FigureCode a, FigureCode b)
     return codeFromRows(addRows(rowsOf(a), rowsOf(b)));
 }
 
+int rowFromCount(int count)
+{
+    if (count < 1)
+        return 0;
+    return count % 2 == 1 ? 1 : 2;
+}
+
 const std::array<FigureCode, 8> &judgeFigures()
 {
     static constexpr std::array<FigureCode, 8> Judges{1111, 1122, 1212, 1221,

@@ -67,6 +67,10 @@ QString displayName(int code, Language language);
 Rows addRows(const Rows &a, const Rows &b);
 FigureCode addFigures(FigureCode a, FigureCode b);
 
+// A line of dots made by hand, counted off by twos: an odd count leaves one point, an even
+// count two. 0 for a count below one, which makes no line.
+int rowFromCount(int count);
+
 // Builds a code from four row values by appending digits.
 FigureCode codeFromRows(const Rows &rows);
 // The rows of a code; all zero for an invalid code.

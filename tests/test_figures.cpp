@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace core;
 
 class TestFigures : public QObject
@@ -15,6 +17,8 @@ private slots:
     void namesByLanguage();
     void invalidCodesHaveNoFigure();
     void additionIsRowwiseParity();
+    void countedLinesGiveRows_data();
+    void countedLinesGiveRows();
     void pointsReversalAndRuler_data();
     void pointsReversalAndRuler();
     void figureTextLines_data();
@@ -130,6 +134,31 @@ void TestFigures::additionIsRowwiseParity()
         for (const Figure &b : figureTable())
             QCOMPARE(addFigures(a.code, b.code), addFigures(b.code, a.code));
     }
+}
+
+void TestFigures::countedLinesGiveRows_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("points");
+    QTest::newRow("one dot") << 1 << 1;
+    QTest::newRow("two dots") << 2 << 2;
+    QTest::newRow("seven") << 7 << 1;
+    QTest::newRow("twelve") << 12 << 2;
+    QTest::newRow("ninety-nine") << 99 << 1;
+    QTest::newRow("a hundred") << 100 << 2;
+    QTest::newRow("largest odd") << std::numeric_limits<int>::max() << 1;
+    // No dots, or fewer, make no line.
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("minus one") << -1 << 0;
+    QTest::newRow("minus four") << -4 << 0;
+    QTest::newRow("smallest") << std::numeric_limits<int>::min() << 0;
+}
+
+void TestFigures::countedLinesGiveRows()
+{
+    QFETCH(int, count);
+    QFETCH(int, points);
+    QCOMPARE(rowFromCount(count), points);
 }
 
 void TestFigures::pointsReversalAndRuler_data()

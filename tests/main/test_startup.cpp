@@ -38,6 +38,7 @@ private slots:
     void sideWindowsOpenOnceAndRestoreTheChart();
     void sideWindowsCloseWithTheProgram();
     void reportsGoIntoTheViewer();
+    void ownPointsCastTheNextReading();
     void noConnectionOutlivesItsDatabase_data();
     void noConnectionOutlivesItsDatabase();
 
@@ -248,6 +249,8 @@ void TestStartup::sideWindowsOpenOnceAndRestoreTheChart_data()
                                << "Kontakt" << false << false;
     QTest::newRow("dragon's cave") << "Command1"
                                    << "zmaj" << true << true;
+    QTest::newRow("own points") << "mnuOwnPoints"
+                                << "frmOwnPoints" << false << false;
 }
 
 void TestStartup::sideWindowsOpenOnceAndRestoreTheChart()
@@ -358,6 +361,43 @@ void TestStartup::reportsGoIntoTheViewer()
     QVERIFY(!box->toPlainText().contains("First question"));
     QVERIFY(!(chart->windowState() & Qt::WindowMinimized));
     QCOMPARE(startup.sideWindows().size(), 2);
+}
+
+void TestStartup::ownPointsCastTheNextReading()
+{
+    Startup startup(*m_state, *m_store, m_noSound);
+    QVERIFY(start(startup));
+    handOver(startup);
+    ChartWindow *chart = startup.chartWindow();
+    element<QAction>(*chart, "mnuOwnPoints")->trigger();
+    QCOMPARE(startup.sideWindows().size(), 1);
+    QPointer<SideWindow> dialog = startup.sideWindows().first();
+    QCOMPARE(dialog->objectName(), QStringLiteral("frmOwnPoints"));
+    QVERIFY(chart->windowState() & Qt::WindowMinimized);
+
+    // Mothers 1212, 2211, 1111, 2122, line by line.
+    const QStringList mothers{"1212", "2211", "1111", "2122"};
+    const QString points = mothers.join(QString());
+    for (int line = 1; line <= 16; ++line) {
+        QWidget *row = element(*dialog, QStringLiteral("Row_%1").arg(line));
+        QTest::keyClicks(row, points.mid(line - 1, 1));
+        QTest::keyClick(row, Qt::Key_Return);
+    }
+    element<QPushButton>(*dialog, "Command1")->click();
+    QTRY_VERIFY(!dialog);
+    QVERIFY(startup.sideWindows().isEmpty());
+    QVERIFY(!(chart->windowState() & Qt::WindowMinimized));
+
+    // The next reading is cast from them, worked by hand: Left Witness Albus, Judge Fortuna
+    // maior.
+    QTest::mouseClick(element<QPushButton>(*chart, "Command3_0"), Qt::LeftButton);
+    QVERIFY(chart->readingFromOwnMothers());
+    const std::pair<int, int> houses[] = {
+        {1, 1212}, {10, 2211}, {7, 1111}, {4, 2122}, {2, 1212},  {11, 2211}, {8, 1112}, {5, 2112},
+        {3, 1221}, {12, 1211}, {9, 1221}, {6, 1222}, {13, 2212}, {14, 2221}, {15, 2211}};
+    for (auto [house, code] : houses)
+        QCOMPARE(chart->houseCode(house), code);
+    QCOMPARE(chart->houseText(15), QStringLiteral("engl pjeskarija 2211 kuca15"));
 }
 
 void TestStartup::noConnectionOutlivesItsDatabase_data()

@@ -5,6 +5,7 @@
 #include "cavecaptions.h"
 #include "cavelog.h"
 #include "designfont.h"
+#include "designunits.h"
 #include "pointcell.h"
 #include "processstate.h"
 
@@ -26,16 +27,7 @@ Q_LOGGING_CATEGORY(lcCave, "pulvaris.cave")
 namespace
 {
 
-// Positions and sizes are designed in 1/1440 inch, 15 to a pixel.
-constexpr int UnitsPerPixel = 15;
-constexpr int px(int units)
-{
-    return units / UnitsPerPixel;
-}
-constexpr QRect unitRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using DesignUnits::px;
 
 // The client area: narrow while the figure comes up, wide enough for the answer at the end.
 constexpr int NarrowWidth = 2130;
@@ -47,8 +39,8 @@ constexpr std::array<int, core::RowCount> CellTops{120, 1080, 2040, 3000};
 constexpr int CellWidth = 495;
 constexpr int CellHeight = 705;
 
-constexpr QRect CaptionPlace = unitRect(120, 3840, 1935, 615);
-constexpr QRect BackPlace = unitRect(3720, 3600, 975, 375);
+constexpr QRect CaptionPlace = DesignUnits::rect(120, 3840, 1935, 615);
+constexpr QRect BackPlace = DesignUnits::rect(3720, 3600, 975, 375);
 constexpr int AnswerLeft = 2160;
 constexpr int AnswerTop = 120;
 constexpr int AnswerWidth = 5775;
@@ -133,7 +125,8 @@ void CaveWindow::buildControls()
         auto *cell = new PointCell(m_area);
         cell->setObjectName(QStringLiteral("Shape1_%1").arg(c));
         cell->setOval(true);
-        cell->setGeometry(unitRect(CellLefts[c % 3], CellTops[c / 3], CellWidth, CellHeight));
+        cell->setGeometry(
+            DesignUnits::rect(CellLefts[c % 3], CellTops[c / 3], CellWidth, CellHeight));
         m_cells[c] = cell;
     }
 
@@ -150,7 +143,7 @@ void CaveWindow::buildControls()
     for (int k = 0; k < int(m_answers.size()); ++k) {
         auto *box = new QTextEdit(m_area);
         box->setObjectName(QStringLiteral("Text1_%1").arg(k + 1));
-        box->setGeometry(unitRect(AnswerLeft, AnswerTop, AnswerWidth, AnswerHeights[k]));
+        box->setGeometry(DesignUnits::rect(AnswerLeft, AnswerTop, AnswerWidth, AnswerHeights[k]));
         box->setFont(DesignFont::serif(12));
         box->setReadOnly(true);
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

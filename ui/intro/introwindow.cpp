@@ -1,6 +1,7 @@
 #include "introwindow.h"
 
 #include "accessibility.h"
+#include "designunits.h"
 #include "introlog.h"
 #include "musicdevice.h"
 #include "processstate.h"
@@ -29,21 +30,6 @@ static void initIntroResources()
 
 namespace
 {
-
-// Positions and sizes are designed in 1/1440 inch, 15 to a pixel.
-constexpr double UnitsPerPixel = 15.0;
-
-int pixels(double units)
-{
-    return static_cast<int>(std::lround(units / UnitsPerPixel));
-}
-
-// Rounds both edges, so that neighbouring rectangles meet without gaps.
-QRect unitRect(double left, double top, double width, double height)
-{
-    return QRect(QPoint(pixels(left), pixels(top)),
-                 QPoint(pixels(left + width) - 1, pixels(top + height) - 1));
-}
 
 constexpr double WindowWidth = 7290;
 constexpr double WindowHeight = 6465;
@@ -81,13 +67,15 @@ QRect dotRect(int dot)
     const double radians = (FirstDotDegrees - DotStepDegrees * dot) * std::numbers::pi / 180.0;
     const double x = WindowWidth / 2 + RingRadius * std::cos(radians);
     const double y = WindowHeight / 2 - RingRadius * std::sin(radians);
-    return unitRect(x - DotDiameter / 2, y - DotDiameter / 2, DotDiameter, DotDiameter);
+    return DesignUnits::edgeRect(x - DotDiameter / 2, y - DotDiameter / 2, DotDiameter,
+                                 DotDiameter);
 }
 
 QRect coverRect(int cell)
 {
     const int row = cell / 3;
-    return unitRect(CoverLefts.at(cell % 3), CoverTops.at(row), CoverWidth, CoverHeights.at(row));
+    return DesignUnits::edgeRect(CoverLefts.at(cell % 3), CoverTops.at(row), CoverWidth,
+                                 CoverHeights.at(row));
 }
 
 constexpr int SkipCover = 4;
@@ -189,7 +177,7 @@ IntroWindow::IntroWindow(ProcessState &state, const IntroPeriods &periods, const
     static const bool factoryInstalled = (installSkipCoverFactory(), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("anima"));
-    setFixedSize(pixels(WindowWidth), pixels(WindowHeight));
+    setFixedSize(DesignUnits::size(int(WindowWidth), int(WindowHeight)));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Background);
     setPalette(colours);
@@ -204,7 +192,8 @@ IntroWindow::IntroWindow(ProcessState &state, const IntroPeriods &periods, const
     // Created in stacking order: the picture under its covers, the ring above all.
     m_picture = new IntroPicture(this);
     m_picture->setObjectName(QStringLiteral("Image1"));
-    m_picture->setGeometry(unitRect(PictureLeft, PictureTop, PictureWidth, PictureHeight));
+    m_picture->setGeometry(
+        DesignUnits::edgeRect(PictureLeft, PictureTop, PictureWidth, PictureHeight));
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     hideFromAccessibility(m_picture);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designunits.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRect>
@@ -12,11 +14,10 @@
 namespace ChartLayout
 {
 
-constexpr int UnitsPerPixel = 15;
+constexpr int UnitsPerPixel = DesignUnits::PerPixel;
 constexpr QRect px(int left, int top, int width, int height)
 {
-    return QRect(left / UnitsPerPixel, top / UnitsPerPixel, width / UnitsPerPixel,
-                 height / UnitsPerPixel);
+    return DesignUnits::rect(left, top, width, height);
 }
 
 // The client area as designed; the window adds its menu bar above it.

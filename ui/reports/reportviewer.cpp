@@ -1,6 +1,7 @@
 #include "reportviewer.h"
 
 #include "designfont.h"
+#include "designunits.h"
 #include "messagebox.h"
 #include "processstate.h"
 #include "reportcaptions.h"
@@ -27,11 +28,7 @@ Q_LOGGING_CATEGORY(lcReports, "pulvaris.reports")
 namespace
 {
 
-// Sizes are designed in 1/1440 inch, 15 to a pixel.
-constexpr int px(int units)
-{
-    return units / 15;
-}
+using DesignUnits::px;
 
 constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 constexpr double ScreenMarginInch = 0.25; // each side of the on-screen layout

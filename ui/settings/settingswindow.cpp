@@ -1,5 +1,7 @@
 #include "settingswindow.h"
 
+#include "designunits.h"
+
 #include "accessibility.h"
 #include "designfont.h"
 #include "pointcell.h"
@@ -20,22 +22,17 @@ namespace
 {
 
 // Positions and sizes are designed in 1/1440 inch, 15 to a pixel.
-constexpr int UnitsPerPixel = 15;
-constexpr QRect px(int left, int top, int width, int height)
-{
-    return QRect(left / UnitsPerPixel, top / UnitsPerPixel, width / UnitsPerPixel,
-                 height / UnitsPerPixel);
-}
 
-constexpr QSize ClientSize(7365 / UnitsPerPixel, 5895 / UnitsPerPixel);
+constexpr QSize ClientSize = DesignUnits::size(7365, 5895);
 
 const QColor Peach(255, 224, 192);
 
 // The sample is laid out as a figure: two points in each of the first two rows, one in each
 // of the last two.
-constexpr std::array<QRect, 6> SamplePoints{px(240, 240, 495, 705),  px(840, 2400, 495, 705),
-                                            px(1440, 240, 495, 705), px(240, 1320, 495, 705),
-                                            px(840, 3480, 495, 705), px(1440, 1320, 495, 705)};
+constexpr std::array<QRect, 6> SamplePoints{
+    DesignUnits::rect(240, 240, 495, 705),  DesignUnits::rect(840, 2400, 495, 705),
+    DesignUnits::rect(1440, 240, 495, 705), DesignUnits::rect(240, 1320, 495, 705),
+    DesignUnits::rect(840, 3480, 495, 705), DesignUnits::rect(1440, 1320, 495, 705)};
 
 constexpr int SliderTop = 420;
 constexpr int SliderWidth = 495;
@@ -126,7 +123,7 @@ SettingsWindow::SettingsWindow(ProcessState &state, SettingsStore &store, QWidge
 
     auto *end = new QPushButton(client);
     end->setObjectName(QStringLiteral("cmdEnde"));
-    end->setGeometry(px(5400, 5175, 1845, 480));
+    end->setGeometry(DesignUnits::rect(5400, 5175, 1845, 480));
     end->setFont(DesignFont::sans(8.25, true));
     connect(end, &QPushButton::clicked, this, &QWidget::close);
 
@@ -148,12 +145,12 @@ void SettingsWindow::buildColourSample(QWidget *client)
 {
     auto *frame = new QGroupBox(client);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(px(120, 120, 2415, 4845));
+    frame->setGeometry(DesignUnits::rect(120, 120, 2415, 4845));
 
     // Told by its tooltip; a click on it does nothing.
     m_sampleBackground = new SampleBackground(frame);
     m_sampleBackground->setObjectName(QStringLiteral("Picture11"));
-    m_sampleBackground->setGeometry(px(120, 300, 2175, 4425));
+    m_sampleBackground->setGeometry(DesignUnits::rect(120, 300, 2175, 4425));
     setBackground(m_sampleBackground, Peach);
     for (int i = 0; i < int(m_sample.size()); ++i) {
         auto *point = new PointCell(m_sampleBackground);
@@ -165,14 +162,14 @@ void SettingsWindow::buildColourSample(QWidget *client)
 
     auto *line = new QFrame(client);
     line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(px(120, 5040, 2415, 30));
+    line->setGeometry(DesignUnits::rect(120, 5040, 2415, 30));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     hideFromAccessibility(line);
 
     auto *takeOver = new QPushButton(client);
     takeOver->setObjectName(QStringLiteral("Command1"));
-    takeOver->setGeometry(px(120, 5175, 2415, 480));
+    takeOver->setGeometry(DesignUnits::rect(120, 5175, 2415, 480));
     takeOver->setFont(DesignFont::sans(8.25, true));
     connect(takeOver, &QPushButton::clicked, this, &SettingsWindow::takeOverColour);
 }
@@ -181,11 +178,12 @@ void SettingsWindow::buildSliders(QWidget *client)
 {
     for (int c = 0; c < ComponentCount; ++c) {
         const SliderPlace &place = Sliders[c];
-        colourMark(client, place.swatch, px(place.left + 120, 120, 255, 240), place.mark);
+        colourMark(client, place.swatch, DesignUnits::rect(place.left + 120, 120, 255, 240),
+                   place.mark);
 
         auto *slider = new QSlider(Qt::Vertical, client);
         slider->setObjectName(QString::fromUtf8(place.slider));
-        slider->setGeometry(px(place.left, SliderTop, SliderWidth, SliderHeight));
+        slider->setGeometry(DesignUnits::rect(place.left, SliderTop, SliderWidth, SliderHeight));
         // The value is the component itself: Qt puts a vertical slider's maximum at the top,
         // where the top gives the full component, so the filled part of the groove and the
         // value a screen reader reads both tell the component.
@@ -199,7 +197,7 @@ void SettingsWindow::buildSliders(QWidget *client)
         m_sliders[c] = slider;
 
         colourMark(client, place.label,
-                   px(place.left, SliderTop + SliderHeight + 60, SliderWidth, 150),
+                   DesignUnits::rect(place.left, SliderTop + SliderHeight + 60, SliderWidth, 150),
                    place.labelColour);
 
         m_hex[c] = hiddenField(client, place.hex, QStringLiteral("00"));
@@ -212,14 +210,14 @@ void SettingsWindow::buildInterval(QWidget *client)
 {
     auto *explanation = new QLabel(client);
     explanation->setObjectName(QStringLiteral("Label17"));
-    explanation->setGeometry(px(4740, 120, 2505, 1920));
+    explanation->setGeometry(DesignUnits::rect(4740, 120, 2505, 1920));
     explanation->setFont(DesignFont::sans(8.25, true));
     explanation->setAlignment(Qt::AlignCenter);
     explanation->setWordWrap(true);
 
     m_interval = new QScrollBar(Qt::Vertical, client);
     m_interval->setObjectName(QStringLiteral("VScroll1"));
-    m_interval->setGeometry(px(4980, 2160, 255, 2640));
+    m_interval->setGeometry(DesignUnits::rect(4980, 2160, 255, 2640));
     m_interval->setRange(StartupSettings::MinInterval, StartupSettings::MaxInterval);
     m_interval->setPageStep(10);
     m_interval->setValue(DesignedInterval);
@@ -227,12 +225,12 @@ void SettingsWindow::buildInterval(QWidget *client)
 
     auto *caption = new QLabel(client);
     caption->setObjectName(QStringLiteral("Label21"));
-    caption->setGeometry(px(5400, 3000, 1680, 255));
+    caption->setGeometry(DesignUnits::rect(5400, 3000, 1680, 255));
     caption->setAlignment(Qt::AlignCenter);
 
     m_intervalValue = new QLabel(client);
     m_intervalValue->setObjectName(QStringLiteral("Label20"));
-    m_intervalValue->setGeometry(px(5400, 3300, 1680, 300));
+    m_intervalValue->setGeometry(DesignUnits::rect(5400, 3300, 1680, 300));
     m_intervalValue->setAlignment(Qt::AlignCenter);
 }
 

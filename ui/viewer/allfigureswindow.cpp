@@ -1,9 +1,9 @@
 #include "allfigureswindow.h"
 
 #include "designfont.h"
+#include "designunits.h"
 #include "pointcell.h"
 #include "viewercaptions.h"
-#include "viewerunits.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,12 +13,12 @@
 namespace
 {
 
-using ViewerUnits::units;
+constexpr auto units = DesignUnits::rect;
 
 const QColor Teal(0, 192, 192);
 const QColor Brown(128, 64, 0);
 
-constexpr QSize ClientSize = ViewerUnits::size(10695, 4995);
+constexpr QSize ClientSize = DesignUnits::size(10695, 4995);
 constexpr int FrameWidth = 1215;
 constexpr int FrameHeight = 2340;
 constexpr std::array<int, 8> FrameLefts{120, 1440, 2760, 4080, 5400, 6720, 8040, 9360};

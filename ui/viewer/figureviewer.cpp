@@ -3,12 +3,12 @@
 #include "allfigureswindow.h"
 #include "browsecontrol.h"
 #include "designfont.h"
+#include "designunits.h"
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
 #include "viewercaptions.h"
 #include "viewerlog.h"
-#include "viewerunits.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,13 +29,13 @@ Q_LOGGING_CATEGORY(lcViewer, "pulvaris.viewer")
 namespace
 {
 
-using ViewerUnits::units;
+constexpr auto units = DesignUnits::rect;
 
 const QColor Teal(0, 192, 192);
 // The viewer's points keep their own colour, whatever the user chose for the chart.
 const QColor Ochre(197, 173, 37);
 
-constexpr QSize ClientSize = ViewerUnits::size(6135, 4200);
+constexpr QSize ClientSize = DesignUnits::size(6135, 4200);
 constexpr std::array<int, 3> CellLefts{240, 840, 1440};
 constexpr std::array<int, core::RowCount> CellTops{240, 960, 1680, 2400};
 constexpr int CellWidth = 495;
