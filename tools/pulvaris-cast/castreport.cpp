@@ -3,6 +3,7 @@
 #include "chart.h"
 #include "figure.h"
 #include "folderconfig.h"
+#include "pulvarisversion.h"
 #include "randomsource.h"
 #include "settingsstore.h"
 #include "startupsettings.h"
@@ -182,7 +183,9 @@ CastRun cast(const QStringList &arguments, const QString &appFolder, const Setti
         QStringLiteral("language"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Prints one JSON object instead of text."));
-    parser.addOptions({help, mothers, reading, lang, json});
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOptions({help, mothers, reading, lang, json, version});
     if (!parser.parse(QStringList{QStringLiteral("pulvaris-cast")} + arguments)) {
         // The parser's own text would quote an unknown option whole.
         if (!parser.unknownOptionNames().isEmpty())
@@ -192,6 +195,8 @@ CastRun cast(const QStringList &arguments, const QString &appFolder, const Setti
     }
     if (parser.isSet(help))
         return CastRun{0, parser.helpText(), {}};
+    if (parser.isSet(version))
+        return CastRun{0, QStringLiteral("pulvaris-cast " PULVARIS_VERSION "\n"), {}};
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument %1")
                               .arg(quoted(parser.positionalArguments().first())));

@@ -1,4 +1,5 @@
 // Casts a chart and prints its fifteen houses with their texts, for terminals and scripts.
+#include "appfolder.h"
 #include "castreport.h"
 #include "settingsstore.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const SettingsStore store;
-    const CastRun run = runCast(args, QCoreApplication::applicationDirPath(), store);
+    const CastRun run = runCast(args, data::findAppFolder(QCoreApplication::applicationDirPath()), store);
     QString error;
     if (!writeAll(stdout, run.output, &error)) {
         writeAll(stderr,
