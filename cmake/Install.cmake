@@ -11,9 +11,20 @@ install(TARGETS pulvaris pulvaris-cast RUNTIME DESTINATION ${CMAKE_INSTALL_BINDI
 
 install(FILES
         ${PULVARIS_APP_DIR}/geom.mdb ${PULVARIS_APP_DIR}/engl.mdb ${PULVARIS_APP_DIR}/germ.mdb
-        ${PULVARIS_APP_DIR}/pulvaris.ini
         ${PULVARIS_APP_DIR}/carmina.mid ${PULVARIS_APP_DIR}/carmina2.mid
     DESTINATION ${PULVARIS_INSTALL_APP_DIR})
+
+# Installed, the databases are the package's: the configuration keeps edited descriptions in
+# the user's data folder.
+file(READ ${PROJECT_SOURCE_DIR}/resources/pulvaris.ini PULVARIS_INI)
+string(REPLACE "\nedits=file" "\nedits=user" PULVARIS_INSTALLED_INI "${PULVARIS_INI}")
+if(PULVARIS_INSTALLED_INI STREQUAL PULVARIS_INI)
+    message(FATAL_ERROR "resources/pulvaris.ini has no line edits=file to switch for installing")
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/install/pulvaris.ini "${PULVARIS_INSTALLED_INI}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/resources/pulvaris.ini)
+install(FILES ${CMAKE_BINARY_DIR}/install/pulvaris.ini DESTINATION ${PULVARIS_INSTALL_APP_DIR})
 
 set(PULVARIS_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(FILES ${PULVARIS_DESKTOP_DIR}/${PULVARIS_APP_ID}.desktop

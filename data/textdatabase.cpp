@@ -5,6 +5,7 @@
 #include "passwordverifier.h"
 #include "schema.h"
 #include "sqlitebounds.h"
+#include "useredits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -347,8 +348,9 @@ QString OpenResult::message() const
     return lines.join(QLatin1Char('\n'));
 }
 
-FigureRecordsModel::FigureRecordsModel(const QSqlDatabase &db, QObject *parent)
-    : QSqlQueryModel(parent), m_db(db)
+FigureRecordsModel::FigureRecordsModel(const QSqlDatabase &db, UserEdits *edits,
+                                       const QString &languageCode, QObject *parent)
+    : QSqlQueryModel(parent), m_db(db), m_edits(edits), m_language(languageCode)
 {
     setQuery(allFiguresQuery(), m_db);
     fetchAll(*this);
@@ -358,6 +360,15 @@ FigureRecordsModel::FigureRecordsModel(const QSqlDatabase &db, QObject *parent)
         qCWarning(lcData).noquote()
             << "cannot read the figure rows:" << describeSqliteError(lastError(), m_db);
     m_cuts.scan(*this, QStringLiteral("the figure rows"));
+    if (!m_edits)
+        return;
+    // The user's own descriptions stand over the shipped ones.
+    const QHash<int, QString> mine = m_edits->descriptions(m_language);
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto found = mine.constFind(record(row).value(QStringLiteral("id")).toInt());
+        if (found != mine.cend())
+            m_written.insert(row, cutLongText(*found));
+    }
 }
 
 int FigureRecordsModel::descriptionColumn() const
@@ -399,6 +410,17 @@ bool FigureRecordsModel::setData(const QModelIndex &index, const QVariant &value
         return false;
     }
     const int id = record(index.row()).value(QStringLiteral("id")).toInt();
+    if (m_edits) {
+        if (!m_edits->write(m_language, id, value.toString(), &m_writeError)) {
+            qCWarning(lcData).noquote() << "cannot keep the edited description of figure" << id
+                                        << "in" << m_edits->path() << ":" << m_writeError;
+            return false;
+        }
+        m_writeError.clear();
+        m_written.insert(index.row(), value.toString());
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
     QSqlQuery update(m_db);
     update.prepare(QStringLiteral("update pjeskarija set preglednik = ? where id = ?"));
     update.addBindValue(value.toString());
@@ -594,7 +616,8 @@ QSqlQueryModel *TextDatabase::houseResult(int house) const
 
 std::unique_ptr<FigureRecordsModel> TextDatabase::allFigures() const
 {
-    return std::make_unique<FigureRecordsModel>(database());
+    return std::make_unique<FigureRecordsModel>(database(), m_userEdits,
+                                                languageOfDatabaseFile(m_fileName));
 }
 
 std::unique_ptr<QSqlQueryModel> TextDatabase::read(const QString &sql, const QString &source) const

@@ -18,6 +18,11 @@ class QSqlTableModel;
 
 namespace data
 {
+class UserEdits;
+}
+
+namespace data
+{
 
 class FolderConfig;
 
@@ -70,7 +75,10 @@ class FigureRecordsModel : public QSqlQueryModel
 {
     Q_OBJECT
 public:
-    explicit FigureRecordsModel(const QSqlDatabase &db, QObject *parent = nullptr);
+    // With user edits, a description is written there, not into the database, and the user's
+    // text stands where there is one; the language names the database's texts.
+    explicit FigureRecordsModel(const QSqlDatabase &db, UserEdits *edits = nullptr,
+                                const QString &languageCode = {}, QObject *parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -81,6 +89,8 @@ private:
     int descriptionColumn() const;
 
     QSqlDatabase m_db;
+    UserEdits *m_edits = nullptr;
+    QString m_language;
     QString m_writeError;
     LongTextCuts m_cuts;
     // Descriptions written since the rows were read, by row; the rows themselves stay put,
@@ -131,6 +141,9 @@ public:
     void releaseSharedResult() { m_shared.reset(); }
 
     std::unique_ptr<FigureRecordsModel> allFigures() const;
+    // Where edited descriptions go instead of the database file (installed, the shipped files
+    // are not the user's); none: into the file itself.
+    void setUserEdits(UserEdits *edits) { m_userEdits = edits; }
     std::unique_ptr<QSqlQueryModel> query(const QString &sql) const;
     // The whole help table; its help row is the last one.
     std::unique_ptr<QSqlTableModel> helpTable() const;
@@ -162,6 +175,7 @@ private:
     bool m_hasConnection = false;
     std::array<std::unique_ptr<QSqlQueryModel>, core::HouseCount> m_houses;
     std::unique_ptr<QAbstractItemModel> m_shared;
+    UserEdits *m_userEdits = nullptr;
 };
 
 } // namespace data

@@ -5,10 +5,13 @@
 #include "randomsource.h"
 #include "startupsettings.h"
 #include "textdatabase.h"
+#include "useredits.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+#include <memory>
 
 // The few values that live once for the whole program: made in main() after QApplication,
 // destroyed before it, and handed to every window. Touched only on the user-interface thread.
@@ -16,6 +19,7 @@ class ProcessState
 {
 public:
     explicit ProcessState(const QString &appFolder);
+    ~ProcessState();
     ProcessState(const ProcessState &) = delete;
     ProcessState &operator=(const ProcessState &) = delete;
 
@@ -38,9 +42,14 @@ public:
     // Where Croatian letters must show; Qt's fonts are Unicode throughout.
     QFont sharedFont;
 
-    // Opens the database of the current language, or the Croatian one.
+    // Opens the database of the current language, or the Croatian one. When the folder's
+    // configuration says the databases are shipped files (installed), edited descriptions are
+    // kept in the user's own data folder instead of the file.
     data::OpenResult openTextDatabase();
+    // Where those edits are kept.
+    static QString userEditsFile();
 
 private:
     QString m_appFolder;
+    std::unique_ptr<data::UserEdits> m_userEdits;
 };

@@ -29,7 +29,7 @@ namespace
 
 // Switched on when the figure viewer keeps a user's edits of the shipped descriptions in the
 // user's own data folder; until then the edit test stops short of its checks.
-constexpr bool EditsKeptPerUser = false;
+constexpr bool EditsKeptPerUser = true;
 
 QByteArray fileHash(const QString &path)
 {

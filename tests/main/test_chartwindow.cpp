@@ -262,10 +262,15 @@ void TestChartWindow::revealRunsInCastingOrderToTheTexts()
     QVERIFY(!end->isActive());
     for (int h = 1; h <= 15; ++h) {
         QVERIFY(find(*w, QStringLiteral("TekstGeo_%1").arg(h))->isVisible());
-        QVERIFY(find(*w, QStringLiteral("Label%1").arg(h))->isVisible());
+        // The witnesses' names lie under their texts: they wait for the figure.
+        QCOMPARE(find(*w, QStringLiteral("Label%1").arg(h))->isVisible(), h != 13 && h != 14);
         for (int c = 0; c < 12; ++c)
             QVERIFY(!find(*w, cellName(h, c))->isVisible());
     }
+    QTest::mouseClick(find<QTextEdit>(*w, "TekstGeo_13")->viewport(), Qt::LeftButton);
+    QVERIFY(find(*w, "Label13")->isVisible());
+    QTest::mouseClick(find(*w, "Label16_13"), Qt::LeftButton);
+    QVERIFY(!find(*w, "Label13")->isVisible());
 }
 
 void TestChartWindow::houseClicksOnlyAfterTheReveal()
@@ -398,7 +403,7 @@ void TestChartWindow::unreadableTextsAreToldOnce()
         QCOMPARE(log.containing("cannot read the texts of the reading").size(), 1);
         // The chart itself shows, without texts.
         for (int h = 1; h <= 15; ++h) {
-            QVERIFY(find(*w, QStringLiteral("Label%1").arg(h))->isVisible());
+            QCOMPARE(find(*w, QStringLiteral("Label%1").arg(h))->isVisible(), h < 13 || h == 15);
             QVERIFY(w->houseText(h).isEmpty());
         }
         QVERIFY(lock.exec("rollback"));

@@ -523,9 +523,11 @@ void ChartWindow::revealTick(int number)
 void ChartWindow::endReveal()
 {
     m_readingShown = true;
-    for (House &h : m_houses) {
+    for (int number = 1; number <= core::HouseCount; ++number) {
+        House &h = house(number);
         h.text->show();
         h.name->setFocusPolicy(Qt::TabFocus);
+        showNameBesideText(h);
     }
     m_revealEnd->stop();
     for (House &h : m_houses) {
@@ -541,12 +543,20 @@ void ChartWindow::endReveal()
     emit readingCompleted();
 }
 
+// A name that lies under its own house's text box (the witnesses' tall labels) would show
+// only where a long name runs out from under the box: it waits for the figure instead.
+void ChartWindow::showNameBesideText(House &h)
+{
+    h.name->setVisible(!h.text->geometry().intersects(h.name->geometry()));
+}
+
 // The text gives way to the figure as the reveal drew it.
 void ChartWindow::showFigure(int number)
 {
     House &h = house(number);
     const bool hadFocus = h.text->hasFocus();
     h.text->hide();
+    h.name->show();
     for (PointCell *cell : h.cells)
         cell->show();
     if (hadFocus)
@@ -559,7 +569,9 @@ void ChartWindow::showText(int number)
     for (PointCell *cell : h.cells)
         cell->hide();
     h.text->show();
-    if (h.name->hasFocus())
+    const bool nameHadFocus = h.name->hasFocus();
+    showNameBesideText(h);
+    if (nameHadFocus)
         h.text->setFocus();
 }
 

@@ -21,6 +21,7 @@
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 Q_LOGGING_CATEGORY(lcReports, "pulvaris.reports")
@@ -85,7 +86,12 @@ ReportViewer::ReportViewer(ProcessState &state, QWidget *parent)
 
     m_chooseFile = [this](QWidget *owner, bool forSaving) {
         const QString caption = windowTitle();
-        const QString folder = m_state.appFolder();
+        // The application folder, as long as a report can be kept there: installed, it is the
+        // package's, and the user's documents folder stands in.
+        const QString folder =
+            QFileInfo(m_state.appFolder()).isWritable()
+                ? m_state.appFolder()
+                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         // The overwrite question is our own, in the language of the program.
         return forSaving ? QFileDialog::getSaveFileName(owner, caption, folder,
                                                         QString::fromLatin1(Filter), nullptr,

@@ -125,6 +125,7 @@ private:
     void revealTick(int house);
     void endReveal();
     void stopReveal();
+    void showNameBesideText(House &h);
     void showFigure(int house);
     void showText(int house);
     void chooseLanguage(const QString &code);
