@@ -21,6 +21,7 @@ private slots:
     void randomCastWithBuiltDatabase();
     void noDatabase();
     void fallbackSaysWhoseTextsItPrinted();
+    void techniquesOfAChartWorkedByHand();
     void errorLinesQuoteShortly_data();
     void errorLinesQuoteShortly();
     void textModeShowsNoControlCharacters();
@@ -256,6 +257,48 @@ void TestCastCli::outputThatCannotBeWrittenFails()
     QCOMPARE(cast.exitCode(), 1);
     QVERIFY2(cast.readAllStandardError().startsWith("pulvaris-cast: cannot write the output: "),
              "the failed write is told on stderr");
+}
+
+void TestCastCli::techniquesOfAChartWorkedByHand()
+{
+    // Mothers Tristitia, Fortuna minor, Tristitia, Puella, worked by hand: Judge Fortuna minor,
+    // Reconciler Puer, the way of the point from the Judge through the Right Witness and the
+    // fourth Niece to the fourth Daughter, 74 points put the Part of Fortune in house 2.
+    DbFixture fx;
+    QVERIFY(fx.write("engl.mdb", "engl"));
+    const QStringList mothers{"--mothers", "2221,1122,2221,1211", "--lang", "engl"};
+    const CastRun json = runCast(mothers + QStringList{"--json"}, fx.folder(), m_store);
+    QCOMPARE(json.status, 0);
+    const QJsonObject t =
+        QJsonDocument::fromJson(json.output.toUtf8()).object()["techniques"].toObject();
+    QCOMPARE(t["reconciler"].toObject()["code"].toInt(), 1121);
+    QStringList via;
+    for (const QJsonValue &step : t["viaPuncti"].toArray())
+        via << QString::number(step.toObject()["house"].toInt());
+    QCOMPARE(via, (QStringList{"15", "14", "6", "5"}));
+    QCOMPARE(t["partOfFortune"].toObject()["points"].toInt(), 74);
+    QCOMPARE(t["partOfFortune"].toObject()["house"].toInt(), 2);
+    QStringList kinds;
+    for (const QJsonValue &pair : t["company"].toArray())
+        kinds << pair.toObject()["kind"].toString();
+    QCOMPARE(kinds,
+             (QStringList{"capitular", "compound", "demi-simple", "simple", "none", "none"}));
+    const QJsonObject perfection = t["perfection"].toObject();
+    QCOMPARE(perfection["house"].toInt(), 7);
+    QCOMPARE(perfection["ways"].toArray().size(), 4);
+    QVERIFY(!perfection["denied"].toBool());
+    QCOMPARE(t["passes"].toArray(), (QJsonArray{7, 8, 9}));
+
+    const CastRun text = runCast(mothers + QStringList{"--perfection", "2"}, fx.folder(), m_store);
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.output.contains("\nTechniques of judgement\nReconciler: Puer (Boy)\n"));
+    QVERIFY(text.output.contains("\nPerfection of houses 1 and 2: "));
+    QVERIFY(text.output.contains("\nPasses of the querent: 7, 8, 9\n"));
+
+    for (const char *bad : {"1", "13", "7x", ""}) {
+        const CastRun refused = runCast({"--perfection", bad}, fx.folder(), m_store);
+        QCOMPARE(refused.status, 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCastCli)

@@ -1,5 +1,7 @@
 #include "castreport.h"
 
+#include "casttechniques.h"
+
 #include "chart.h"
 #include "figure.h"
 #include "folderconfig.h"
@@ -21,6 +23,7 @@ namespace
 {
 
 struct Options {
+    int perfectionHouse = 7;
     std::optional<std::array<core::FigureCode, 4>> mothers;
     data::ReadingMode reading = data::ReadingMode::Kaleidoscope;
     QString readingName = QStringLiteral("kaleidoscope");
@@ -135,8 +138,8 @@ QString renderText(const QList<House> &houses, core::Language language)
     return out;
 }
 
-QString renderJson(const QList<House> &houses, const Options &o, const Languages &languages,
-                   core::Language names)
+QJsonObject renderJson(const QList<House> &houses, const Options &o, const Languages &languages,
+                       core::Language names)
 {
     QJsonArray list;
     for (const House &h : houses) {
@@ -148,11 +151,10 @@ QString renderJson(const QList<House> &houses, const Options &o, const Languages
                                 {"figure", core::figureText(h.code)},
                                 {"text", h.text}});
     }
-    const QJsonObject root{{"reading", o.readingName},
-                           {"lang", languages.served},
-                           {"requested", languages.requested},
-                           {"houses", list}};
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return QJsonObject{{"reading", o.readingName},
+                       {"lang", languages.served},
+                       {"requested", languages.requested},
+                       {"houses", list}};
 }
 
 } // namespace
@@ -185,7 +187,12 @@ CastRun cast(const QStringList &arguments, const QString &appFolder, const Setti
                                   QStringLiteral("Prints one JSON object instead of text."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
-    parser.addOptions({help, mothers, reading, lang, json, version});
+    const QCommandLineOption perfection(
+        QStringLiteral("perfection"),
+        QStringLiteral("The house (2 to 12) whose perfection with house 1 the techniques judge "
+                       "(default: 7)."),
+        QStringLiteral("house"));
+    parser.addOptions({help, mothers, reading, lang, json, perfection, version});
     if (!parser.parse(QStringList{QStringLiteral("pulvaris-cast")} + arguments)) {
         // The parser's own text would quote an unknown option whole.
         if (!parser.unknownOptionNames().isEmpty())
@@ -203,6 +210,13 @@ CastRun cast(const QStringList &arguments, const QString &appFolder, const Setti
 
     Options o;
     o.json = parser.isSet(json);
+    if (parser.isSet(perfection)) {
+        static const QRegularExpression house(QStringLiteral("^(?:[2-9]|1[0-2])$"));
+        if (!house.match(parser.value(perfection)).hasMatch())
+            return usageError(QStringLiteral("--perfection needs a house from 2 to 12, not %1")
+                                  .arg(quoted(parser.value(perfection))));
+        o.perfectionHouse = parser.value(perfection).toInt();
+    }
     if (parser.isSet(mothers)) {
         if (const QString error = parseMothers(parser.value(mothers), o); !error.isEmpty())
             return usageError(error);
@@ -264,8 +278,14 @@ CastRun cast(const QStringList &arguments, const QString &appFolder, const Setti
         houses.append({house, core::positionName(core::positionOfHouse(house)), code, text});
     }
     db.close();
+    if (o.json) {
+        QJsonObject root = renderJson(houses, o, languages, language);
+        root.insert(QStringLiteral("techniques"), techniquesJson(chart, o.perfectionHouse));
+        return CastRun{0, QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)),
+                       notice};
+    }
     return CastRun{
-        0, o.json ? renderJson(houses, o, languages, language) : renderText(houses, language),
+        0, renderText(houses, language) + techniquesText(chart, o.perfectionHouse, language),
         notice};
 }
 

@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const SettingsStore store;
-    const CastRun run = runCast(args, data::findAppFolder(QCoreApplication::applicationDirPath()), store);
+    const CastRun run =
+        runCast(args, data::findAppFolder(QCoreApplication::applicationDirPath()), store);
     QString error;
     if (!writeAll(stdout, run.output, &error)) {
         writeAll(stderr,
