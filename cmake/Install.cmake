@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed layout, by the freedesktop and Debian conventions:
 #   bin/                                  pulvaris, pulvaris-cast
 #   share/pulvaris/                       the databases, pulvaris.ini, the tunes

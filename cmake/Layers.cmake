@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails the configuration when one of the given targets links Qt Widgets, directly or through
 # any library it links.
 function(_pulvaris_link_closure target out)

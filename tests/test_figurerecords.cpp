@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's editable figure rows under a real data widget mapper.
 #include "dbfixture.h"
 #include "textdatabase.h"

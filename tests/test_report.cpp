@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading report and the dragon's cave print-out, line by line.
 #include "report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one whole English reading through the real windows as fast as the timers allow and
 // ends; the peak memory of the run is measured from outside (scripts/bench-startup runs it
 // under /usr/bin/time -v).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the open check of a text database: whatever bytes stand in the file, the
 // open ends in bounded time and memory, with the file accepted or refused with a reason; an
 // accepted file then serves every read of the windows, each read whole or failed with a reason,

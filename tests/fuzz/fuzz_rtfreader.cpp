@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader: any input is read or refused without a crash, a hang or
 // unbounded memory; a refusal leaves the document alone, and what was read writes out and
 // reads back as the same text and formats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the open check's fuzzer into a folder: a small valid text database
 // and a few damaged ones. The verifier takes one round, not thousands: every input runs it.
 #include "passwordverifier.h"

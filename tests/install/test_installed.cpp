@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program's windows with the installed application folder, which the install
 // test (check-install) names in PULVARIS_INSTALLED_APP_FOLDER.
 #include "chartwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro's animation logic, driven by a simulated clock with the program's periods.
 #include "introanimation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real intro window, headless: layout, load, timeline, click to skip and the music.
 #include "checks.h"
 #include "introwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music device MMControl1 with and without an audio driver.
 #include "musicdevice.h"
 #include "wavfile.h"

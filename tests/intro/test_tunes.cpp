@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro's two tunes, as the build made them, rendered through FluidSynth's file output
 // faster than real time.
 #include "musicdevice.h"

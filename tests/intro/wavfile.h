@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads the 16-bit PCM WAV files that FluidSynth's file output writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report viewer on its real widgets: loading, the reports written into it, opening,
 // saving and printing.
 #include "checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shield window on its real widgets: where the figures stand and what they are called,
 // the judgement in words, following and clearing the chart, saving, printing, the keyboard.
 #include "checks.h"

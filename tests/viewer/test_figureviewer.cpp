@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure viewer and the all-figures chart, driven tick by tick on small databases whose
 // descriptions name their figure ("engl preglednik 2211").
 #include "accessibility.h"

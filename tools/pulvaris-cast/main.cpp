@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Casts a chart and prints its fifteen houses with their texts, for terminals and scripts.
 #include "appfolder.h"
 #include "castreport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the language databases from the text sources under texts/.
 #include "folderconfig.h"
 #include "textdatabase.h"
