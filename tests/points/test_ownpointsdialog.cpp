@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibletree.h"
 #include "checks.h"
 #include "ownpointsdialog.h"
 #include "processstate.h"
@@ -13,8 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
 
 using Mothers = std::array<core::FigureCode, 4>;
 Q_DECLARE_METATYPE(Mothers)
@@ -451,17 +450,7 @@ void TestOwnPointsDialog::keyboardAndScreenReader()
     QCOMPARE(focused()->objectName(), lineName(9));
 
     // The tree holds the lines, the texts and the buttons, the Mothers as groups.
-    QStringList listed;
-    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
-        for (int i = 0; i < node->childCount(); ++i) {
-            QAccessibleInterface *child = node->child(i);
-            if (!child || !child->object())
-                continue;
-            listed << child->object()->objectName();
-            walk(child);
-        }
-    };
-    walk(QAccessible::queryAccessibleInterface(w));
+    const QStringList listed = accessibleTreeNames(w);
     for (const QString &name :
          {lineName(1), lineName(16), QStringLiteral("Frame1_4"), QStringLiteral("Label2"),
           QStringLiteral("Command1"), QStringLiteral("Command2")})

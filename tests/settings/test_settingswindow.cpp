@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibletree.h"
 #include "checks.h"
 #include "messagebox.h"
 #include "pointcell.h"
@@ -18,8 +19,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
 
 namespace
 {
@@ -391,17 +390,7 @@ void TestSettingsWindow::everyControlNamedAndReachedByTab()
     QCOMPARE(reached, expected);
 
     // The decoration and the hidden fields are no part of the tree.
-    QStringList listed;
-    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
-        for (int i = 0; i < node->childCount(); ++i) {
-            QAccessibleInterface *child = node->child(i);
-            if (!child || !child->object())
-                continue;
-            listed << child->object()->objectName();
-            walk(child);
-        }
-    };
-    walk(QAccessible::queryAccessibleInterface(w));
+    const QStringList listed = accessibleTreeNames(w);
     for (const QString &name : std::as_const(listed)) {
         QVERIFY2(!name.startsWith("picture1_") && !name.startsWith("Shape") &&
                      !name.startsWith("Text") && name != "Label4" && name != "Label5" &&
