@@ -4,6 +4,7 @@
 #include "wavfile.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,24 @@ QString appFile(const char *name)
     return QDir(QStringLiteral(PULVARIS_APP_DIR)).filePath(QLatin1String(name));
 }
 
+// What the music category would print on a terminal with the default logging rules.
+QStringList &musicLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QMutex musicLinesMutex;
+
+// Only messages that pass the category's filter reach a handler.
+void keepMusicLines(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "pulvaris.music") == 0) {
+        QMutexLocker lock(&musicLinesMutex);
+        musicLines() << message;
+    }
+}
+
 } // namespace
 
 class TestMusicDevice : public QObject
@@ -24,6 +43,7 @@ class TestMusicDevice : public QObject
     Q_OBJECT
 private slots:
     void withoutDriverKeepsItsStateSilently();
+    void aMissingSoundDeviceIsToldInOneLine();
     void opensOnlyMidiFiles_data();
     void opensOnlyMidiFiles();
     void playsThroughADriver();
@@ -58,6 +78,29 @@ void TestMusicDevice::withoutDriverKeepsItsStateSilently()
     device.play(); // nothing open: nothing happens
     QCOMPARE(played.count(), 1);
     QVERIFY(!device.isPlaying());
+}
+
+void TestMusicDevice::aMissingSoundDeviceIsToldInOneLine()
+{
+    // The sound library's default device, as on a desktop; machines without a sound card
+    // (build machines, servers) are the case that matters here.
+    const QtMessageHandler previous = qInstallMessageHandler(keepMusicLines);
+    musicLines().clear();
+    bool hasAudio = false;
+    {
+        MusicDevice device(MusicOutput{QStringLiteral("alsa"), {}});
+        device.open(appFile("carmina.mid"));
+        QTRY_VERIFY_WITH_TIMEOUT(device.isSettled(), 20000);
+        hasAudio = device.hasAudio();
+    }
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    qInstallMessageHandler(previous);
+    if (hasAudio)
+        QSKIP("this machine has a sound device");
+    QMutexLocker lock(&musicLinesMutex);
+    QCOMPARE(musicLines().size(), 1);
+    QVERIFY2(musicLines().first().startsWith(QStringLiteral("no music: no sound device was found")),
+             qPrintable(musicLines().first()));
 }
 
 void TestMusicDevice::opensOnlyMidiFiles_data()

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcMusic, "pulvaris.music")
+// The sound libraries' chatter is debug output, seen only when asked for
+// (QT_LOGGING_RULES="pulvaris.music.debug=true").
+Q_LOGGING_CATEGORY(lcMusic, "pulvaris.music", QtInfoMsg)
 
 // Everything FluidSynth needs for sound. Players are only ever stopped while the audio
 // thread runs and are deleted here after the driver is gone, so that no player is freed
@@ -49,10 +51,13 @@ namespace
 
 using EnginePromise = QPromise<std::shared_ptr<MusicDevice::Engine>>;
 
+// Set while FluidSynth looks for a sound device: its failure there is told once, by makeEngine.
+thread_local bool probingDevice = false;
+
 // FluidSynth's own messages go into the music category instead of the terminal.
 void logFluidSynth(int level, const char *message, void *)
 {
-    if (level <= FLUID_ERR)
+    if (level <= FLUID_ERR && !probingDevice)
         qCWarning(lcMusic).noquote() << "FluidSynth:" << message;
     else if (level == FLUID_WARN)
         qCInfo(lcMusic).noquote() << "FluidSynth:" << message;
@@ -130,7 +135,9 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
         qCWarning(lcMusic) << "no music: FluidSynth cannot make its synthesizer";
         return {};
     }
+    probingDevice = true;
     engine->driver = fs->new_fluid_audio_driver(engine->settings, engine->synth);
+    probingDevice = false;
     if (!engine->driver) {
         qCWarning(lcMusic).noquote()
             << "no music: no sound device was found"
