@@ -192,8 +192,11 @@ Rows rowsOf(int code)
 Rows addRows(const Rows &a, const Rows &b)
 {
     Rows sum{};
-    for (int i = 0; i < RowCount; ++i)
+    for (int i = 0; i < RowCount; ++i) {
+        if (a[i] == 0 || b[i] == 0)
+            return {}; // no figure added to anything is a figure
         sum[i] = (a[i] + b[i]) % 2 == 1 ? 1 : 2;
+    }
     return sum;
 }
 
@@ -209,17 +212,9 @@ int rowFromCount(int count)
     return count % 2 == 1 ? 1 : 2;
 }
 
-const std::array<FigureCode, 8> &judgeFigures()
-{
-    static constexpr std::array<FigureCode, 8> Judges{1111, 1122, 1212, 1221,
-                                                      2112, 2121, 2211, 2222};
-    return Judges;
-}
-
 bool canBeJudge(int code)
 {
-    const auto &judges = judgeFigures();
-    return std::find(judges.begin(), judges.end(), code) != judges.end();
+    return isValidCode(code) && figurePoints(code) % 2 == 0;
 }
 
 const std::array<FigureCode, 16> &viewerOrder()

@@ -64,7 +64,8 @@ std::array<bool, CellCount> litCells(int code);
 QString latinName(int code);
 QString displayName(int code, Language language);
 
-// Row by row: an odd sum gives one point, an even sum two.
+// Row by row: an odd sum gives one point, an even sum two; all zero when a side has an
+// empty row (no figure).
 Rows addRows(const Rows &a, const Rows &b);
 FigureCode addFigures(FigureCode a, FigureCode b);
 
@@ -78,8 +79,7 @@ FigureCode codeFromRows(const Rows &rows);
 Rows rowsOf(int code);
 
 // The Judge, the sum of all Mothers and Daughters, always has an even number of points:
-// these eight figures are the only ones that can stand in its place.
-const std::array<FigureCode, 8> &judgeFigures();
+// only the eight figures with an even count can stand in its place.
 bool canBeJudge(int code);
 
 // Figure numbers ("broj") 1..16: element n - 1 is the code of figure number n.

@@ -100,6 +100,9 @@ QString boundConnection(const QSqlDatabase &db, const SqliteBounds &bounds)
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &applied);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &applied);
 
+    // A driver opened again (a file that failed once) keeps one clock, bound to its new handle.
+    delete db.driver()->findChild<QObject *>(QStringLiteral("pulvaris-statement-clock"),
+                                             Qt::FindDirectChildrenOnly);
     auto *clock = new StatementClock(db.driver(), bounds.statementMs);
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &StatementClock::onTrace, clock);
     sqlite3_progress_handler(handle, 1000, &StatementClock::onProgress, clock);

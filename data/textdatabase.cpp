@@ -411,35 +411,44 @@ bool FigureRecordsModel::setData(const QModelIndex &index, const QVariant &value
         return false;
     }
     const int id = record(index.row()).value(QStringLiteral("id")).toInt();
-    if (m_edits) {
-        if (!m_edits->write(m_language, id, value.toString(), &m_writeError)) {
-            qCWarning(lcData).noquote() << "cannot keep the edited description of figure" << id
-                                        << "in" << m_edits->path() << ":" << m_writeError;
-            return false;
-        }
-        m_writeError.clear();
-        m_written.insert(index.row(), value.toString());
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-        return true;
-    }
-    QSqlQuery update(m_db);
-    update.prepare(QStringLiteral("update pjeskarija set preglednik = ? where id = ?"));
-    update.addBindValue(value.toString());
-    update.addBindValue(id);
-    if (!update.exec()) {
-        m_writeError = describeSqliteError(update.lastError(), m_db);
-        qCWarning(lcData) << "cannot write the description of figure" << id << ":" << m_writeError;
-        return false;
-    }
-    if (update.numRowsAffected() != 1) {
-        m_writeError = QStringLiteral("no figure row %1 to write to").arg(id);
-        qCWarning(lcData) << m_writeError;
+    const bool written = m_edits ? m_edits->write(m_language, id, value.toString(), &m_writeError)
+                                 : writeRow(id, value.toString());
+    if (!written) {
+        qCWarning(lcData).noquote()
+            << "cannot keep the edited description of figure" << id << "in"
+            << (m_edits ? m_edits->path() : m_db.databaseName()) << ":" << m_writeError;
         return false;
     }
     m_writeError.clear();
     m_written.insert(index.row(), value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
+}
+
+// One transaction, so that a table with the id twice (or not at all) is left as it was.
+bool FigureRecordsModel::writeRow(int id, const QString &text)
+{
+    if (!m_db.transaction()) {
+        m_writeError = describeSqliteError(m_db.lastError(), m_db);
+        return false;
+    }
+    QSqlQuery update(m_db);
+    update.prepare(QStringLiteral("update pjeskarija set preglednik = ? where id = ?"));
+    update.addBindValue(text);
+    update.addBindValue(id);
+    if (!update.exec())
+        m_writeError = describeSqliteError(update.lastError(), m_db);
+    else if (update.numRowsAffected() != 1)
+        m_writeError = QStringLiteral("%1 figure rows have the id %2; one was expected")
+                           .arg(update.numRowsAffected())
+                           .arg(id);
+    else if (!m_db.commit())
+        m_writeError = describeSqliteError(m_db.lastError(), m_db);
+    else
+        return true;
+    update.finish();
+    m_db.rollback();
+    return false;
 }
 
 TextDatabase::TextDatabase()

@@ -88,6 +88,7 @@ public:
 
 private:
     int descriptionColumn() const;
+    bool writeRow(int id, const QString &text);
 
     QSqlDatabase m_db;
     UserEdits *m_edits = nullptr;

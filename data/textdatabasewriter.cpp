@@ -158,7 +158,11 @@ bool writeTextDatabase(const QString &path, const LanguageTexts &t, const QStrin
 
     QFile built(temp);
     QSaveFile out(path);
-    if (!built.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+    if (!built.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read back %1: %2").arg(temp, built.errorString());
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
         return false;
     }

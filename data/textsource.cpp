@@ -123,6 +123,10 @@ LoadedTexts loadLanguageTexts(const QString &languageFolder)
 {
     LoadedTexts loaded;
     const QDir dir(languageFolder);
+    if (!dir.exists()) {
+        loaded.errors << QStringLiteral("%1: no such folder").arg(languageFolder);
+        return loaded;
+    }
     const QStringList houses = numbered(QStringLiteral("kuca"), core::HouseCount);
 
     struct Target {
@@ -174,8 +178,19 @@ LoadedTexts loadLanguageTexts(const QString &languageFolder)
         }
     }
 
+    const QString helpName = QStringLiteral("help.txt");
+    // A misspelled table folder would otherwise count as texts not yet written.
+    QStringList expected{helpName};
+    for (const Target &target : targets)
+        expected << target.folder;
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!expected.contains(name))
+            loaded.errors << QStringLiteral("%1: not a text source; a language folder holds %2")
+                                 .arg(dir.filePath(name), expected.join(QStringLiteral(", ")));
+    }
+
     const QStringList helpSections = numbered(QStringLiteral("kuca"), 4);
-    const QString helpPath = dir.filePath(QStringLiteral("help.txt"));
+    const QString helpPath = dir.filePath(helpName);
     TextSourceFile help;
     if (QFile::exists(helpPath))
         help = readTextSource(helpPath, helpSections);

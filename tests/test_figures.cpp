@@ -18,6 +18,7 @@ private slots:
     void namesByLanguage();
     void invalidCodesHaveNoFigure();
     void additionIsRowwiseParity();
+    void onlyEvenFiguresJudge();
     void countedLinesGiveRows_data();
     void countedLinesGiveRows();
     void pointsReversalAndRuler_data();
@@ -117,6 +118,9 @@ void TestFigures::invalidCodesHaveNoFigure()
         QCOMPARE(figurePoints(code), 0);
         QCOMPARE(reversedFigure(code), FigureCode(0));
         QVERIFY(!rulingPlanet(code));
+        QVERIFY(!canBeJudge(code));
+        QCOMPARE(addFigures(code, 1111), FigureCode(0));
+        QCOMPARE(addFigures(2222, code), FigureCode(0));
     }
     QCOMPARE(int(figureTable().size()), 16);
     QVERIFY(!languageFromCode(u"xx"));
@@ -135,6 +139,13 @@ void TestFigures::additionIsRowwiseParity()
         for (const Figure &b : figureTable())
             QCOMPARE(addFigures(a.code, b.code), addFigures(b.code, a.code));
     }
+}
+
+void TestFigures::onlyEvenFiguresJudge()
+{
+    const QList<int> judges{1111, 1122, 1212, 1221, 2112, 2121, 2211, 2222};
+    for (const Figure &f : figureTable())
+        QCOMPARE(canBeJudge(f.code), judges.contains(f.code));
 }
 
 void TestFigures::countedLinesGiveRows_data()

@@ -340,6 +340,25 @@ void TestTextDatabase::failedWriteIsReported()
     // Once the lock is gone the same edit goes through.
     QVERIFY(model->setData(model->index(0, col), "kept"));
     QVERIFY(model->lastWriteError().isEmpty());
+
+    // A figure whose id stands twice in the table: neither row is written.
+    {
+        auto other = QSqlDatabase::addDatabase("QSQLITE", "twin");
+        other.setDatabaseName(fx.path("engl.mdb"));
+        QVERIFY(other.open());
+        QSqlQuery twin(other);
+        QVERIFY(
+            twin.exec("insert into pjeskarija (id, broj, preglednik) values (2211, 99, 'twin')"));
+        QCOMPARE(model->record(2).value("id").toInt(), 2211);
+        QVERIFY(!model->setData(model->index(2, col), "doubled?"));
+        QVERIFY(model->lastWriteError().contains("2211"));
+        QVERIFY(twin.exec("select count(*) from pjeskarija where preglednik = 'doubled?'"));
+        QVERIFY(twin.next());
+        QCOMPARE(twin.value(0).toInt(), 0);
+        QCOMPARE(model->data(model->index(2, col)).toString(),
+                 QStringLiteral("engl preglednik 2211"));
+    }
+    QSqlDatabase::removeDatabase("twin");
 }
 
 void TestTextDatabase::closeReleasesEverything()

@@ -14,6 +14,7 @@ private slots:
     void reportsMalformedSources_data();
     void reportsMalformedSources();
     void loadsALanguageFolder();
+    void refusesWhatIsNoLanguageFolder();
     void slugs();
 };
 
@@ -78,6 +79,25 @@ void TestTextSource::loadsALanguageFolder()
     QCOMPARE(loaded.missing.value("help"), 3);
     QCOMPARE(loaded.errors.size(), 1);
     QVERIFY(loaded.errors.first().contains("fortuna-major"));
+}
+
+void TestTextSource::refusesWhatIsNoLanguageFolder()
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    // A misspelled table folder and a stray file are named, not counted as texts to write.
+    root.mkpath("afirmacie");
+    QFile stray(root.filePath("notes.md"));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    const auto loaded = data::loadLanguageTexts(dir.path());
+    QCOMPARE(loaded.errors.size(), 2);
+    QVERIFY(loaded.errors.at(0).startsWith(root.filePath("afirmacie") + ": not a text source"));
+    QVERIFY(loaded.errors.at(1).startsWith(root.filePath("notes.md") + ": not a text source"));
+
+    const QString absent = root.filePath("germ");
+    const auto none = data::loadLanguageTexts(absent);
+    QCOMPARE(none.errors, QStringList{absent + QStringLiteral(": no such folder")});
 }
 
 void TestTextSource::slugs()
