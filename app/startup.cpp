@@ -50,7 +50,12 @@ void Startup::loadIntro()
     const data::OpenResult opened = m_intro->load();
     if (opened.ok)
         return;
-    m_intro.reset();
+    // The load may run inside the intro's own skip: it goes once that has returned, handing
+    // over to nobody.
+    disconnect(m_intro.get(), nullptr, this, nullptr);
+    IntroWindow *intro = m_intro.release();
+    intro->hide();
+    intro->deleteLater();
     MessageBox::critical(nullptr, opened.message());
     emit finished(1);
 }
@@ -192,9 +197,10 @@ void Startup::stopIntroMusic()
         m_intro->stopMusic();
 }
 
+// A main window closed by its close box stays closed: the program ends with its last window.
 void Startup::restoreChartWindow()
 {
-    if (m_chart)
+    if (m_chart && !m_chart->isUnloaded())
         m_chart->showNormal();
 }
 
@@ -210,10 +216,13 @@ QList<SideWindow *> Startup::sideWindows() const
 }
 
 // Side windows go with the program or its language without their own unload steps: their
-// results must be gone before the database they came from.
-void Startup::closeSideWindows()
+// results must be gone before the database they came from. A language change keeps the
+// windows that hold the user's own work.
+void Startup::closeSideWindows(SideWindows which)
 {
     for (SideWindow *w : sideWindows()) {
+        if (which == SideWindows::HoldingNoWork && w->keepsWorkAcrossLanguages())
+            continue;
         disconnect(w, nullptr, this, nullptr);
         delete w;
     }
@@ -237,9 +246,11 @@ void Startup::changeLanguage(const QString &languageCode)
     m_store.save(SettingsKey::Language, languageCode);
     m_store.sync();
     m_state.currentLanguage = languageCode;
-    closeSideWindows();
+    closeSideWindows(SideWindows::HoldingNoWork);
     unloadChartWindow();
     run();
+    for (SideWindow *w : sideWindows())
+        w->applyLanguage();
 }
 
 void Startup::exitProgram()

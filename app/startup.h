@@ -67,7 +67,8 @@ private:
     void showReportViewer(bool minimiseChart);
     void stopIntroMusic();
     void restoreChartWindow();
-    void closeSideWindows();
+    enum class SideWindows { All, HoldingNoWork };
+    void closeSideWindows(SideWindows which = SideWindows::All);
     void changeLanguage(const QString &languageCode);
     void exitProgram();
     void unloadIntro();

@@ -93,6 +93,7 @@ private slots:
     void clickSkips();
     void keysSkip_data();
     void keysSkip();
+    void firstFrameIsToldOnceEvenUnseen();
     void skipCoverIsAnnouncedAsAButton();
     void clickBeforeTheFirstTuneKeepsItSilent();
     void musicCounterOpensTheSecondTune_data();
@@ -314,6 +315,32 @@ void TestIntroWindow::keysSkip()
     QTest::keyClick(&window, Qt::Key(key));
     QCOMPARE(handOver.count(), 1);
     QVERIFY(window.isHidden());
+}
+
+void TestIntroWindow::firstFrameIsToldOnceEvenUnseen()
+{
+    // Never painted: the load still comes, once, and a skip before it loads first.
+    IntroWindow unseen(*m_state, IntroPeriods{}, NoSound);
+    unseen.setAttribute(Qt::WA_DontShowOnScreen);
+    QSignalSpy told(&unseen, &IntroWindow::firstFrame);
+    unseen.show();
+    QVERIFY(told.wait(5000));
+    QTest::qWait(20);
+    QCOMPARE(told.count(), 1);
+
+    IntroWindow skipped(*m_state, IntroPeriods{}, NoSound);
+    QSignalSpy skippedTold(&skipped, &IntroWindow::firstFrame);
+    QSignalSpy handOver(&skipped, &IntroWindow::handOver);
+    connect(&skipped, &IntroWindow::firstFrame, &skipped, [&] {
+        QCOMPARE(handOver.count(), 0);
+        QVERIFY(skipped.load().ok);
+    });
+    skipped.skip(); // before it was ever shown
+    QCOMPARE(skippedTold.count(), 1);
+    QCOMPARE(handOver.count(), 1);
+    skipped.show();
+    QTest::qWait(50);
+    QCOMPARE(skippedTold.count(), 1);
 }
 
 void TestIntroWindow::skipCoverIsAnnouncedAsAButton()

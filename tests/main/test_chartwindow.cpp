@@ -397,8 +397,10 @@ void TestChartWindow::unreadableTextsAreToldOnce()
         WarningLog log;
         w->startReading(data::ReadingMode::Kaleidoscope);
         QVERIFY(MessageBox::shownTexts().isEmpty()); // told when the texts would show
+        w->showMinimized();                          // behind a side window meanwhile
         runToEnd(*w);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY(!(w->windowState() & Qt::WindowMinimized)); // the message is seen with it
         QVERIFY2(MessageBox::shownTexts().first().startsWith(message),
                  qPrintable(MessageBox::shownTexts().first()));
         QCOMPARE(log.containing("cannot read the texts of the reading").size(), 1);

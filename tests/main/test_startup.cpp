@@ -31,6 +31,8 @@ private slots:
     void handOverShowsTheChartWindowOnce();
     void languageChangeWithMissingDatabase();
     void languageChangeRestartsInTheNewLanguage();
+    void languageChangeKeepsTheUsersWork();
+    void skipBeforeTheFirstFrameLoadsFirst();
     void damagedDatabaseFallsBackSilently();
     void noDatabaseAtAllIsSaidClearly();
     void exitClosesEverything();
@@ -168,6 +170,49 @@ void TestStartup::languageChangeRestartsInTheNewLanguage()
     QVERIFY(startup.intro()->isVisible());
 }
 
+void TestStartup::languageChangeKeepsTheUsersWork()
+{
+    QVERIFY(m_fx->write("germ.mdb", "germ"));
+    Startup startup(*m_state, *m_store, m_noSound);
+    QVERIFY(start(startup));
+    handOver(startup);
+    ChartWindow *chart = startup.chartWindow();
+    for (const char *command : {"mnuviewdok", "mnuOwnPoints", "mnuINfo"})
+        element<QAction>(*chart, command)->trigger();
+    QCOMPARE(startup.sideWindows().size(), 3);
+    QPointer<SideWindow> viewer;
+    for (SideWindow *w : startup.sideWindows()) {
+        if (w->objectName() == u"rtfViewer")
+            viewer = w;
+    }
+    QVERIFY(viewer);
+    element<QTextEdit>(*viewer, "Box1")->insertPlainText("typed, not saved");
+
+    element<QAction>(*chart, "mnuGerm")->trigger();
+    QTRY_VERIFY(!startup.chartWindow());
+    // The report and the points stay, in the new language; the info window is made again.
+    QVERIFY(viewer);
+    QVERIFY(element<QTextEdit>(*viewer, "Box1")->toPlainText().contains("typed, not saved"));
+    QCOMPARE(element<QAction>(*viewer, "mnuClose")->text(), QStringLiteral("Schließen"));
+    QStringList kept;
+    for (SideWindow *w : startup.sideWindows())
+        kept << w->objectName();
+    QCOMPARE(kept, (QStringList{"rtfViewer", "frmOwnPoints"}));
+}
+
+void TestStartup::skipBeforeTheFirstFrameLoadsFirst()
+{
+    QVERIFY(m_fx->write("germ.mdb", "germ"));
+    m_store->save("jezik", "germ");
+    Startup startup(*m_state, *m_store, m_noSound);
+    startup.run();
+    startup.intro()->skip(); // at once, before any frame
+    QVERIFY(startup.chartWindow());
+    QCOMPARE(m_state->textDatabase.fileName(), m_fx->path("germ.mdb"));
+    QCOMPARE(element<QPushButton>(*startup.chartWindow(), "Command3_0")->text(),
+             QStringLiteral("Übersicht meiner Situation"));
+}
+
 void TestStartup::damagedDatabaseFallsBackSilently()
 {
     QVERIFY(m_fx->writeBytes("germ.mdb", QByteArray(4096, 'x')));
@@ -220,10 +265,18 @@ void TestStartup::closingTheChartWindowUnloadsTheIntro()
     Startup startup(*m_state, *m_store, m_noSound);
     QVERIFY(start(startup));
     handOver(startup);
-    startup.chartWindow()->close();
+    ChartWindow *chart = startup.chartWindow();
+    element<QAction>(*chart, "mnuINfo")->trigger();
+    QCOMPARE(startup.sideWindows().size(), 1);
+    QPointer<SideWindow> info = startup.sideWindows().first();
+    chart->close();
     QVERIFY(!startup.intro());
     // The database stays open until the program ends.
     QVERIFY(m_state->textDatabase.isOpen());
+    // A side window closed after it does not bring back a main window the user closed.
+    info->close();
+    QTRY_VERIFY(!info);
+    QVERIFY(!chart->isVisible());
 }
 
 void TestStartup::sideWindowsOpenOnceAndRestoreTheChart_data()

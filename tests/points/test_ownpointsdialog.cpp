@@ -456,8 +456,12 @@ void TestOwnPointsDialog::keyboardAndScreenReader()
           QStringLiteral("Command1"), QStringLiteral("Command2")})
         QVERIFY2(listed.contains(name), qPrintable(name));
 
-    // Escape closes the window, from a line too.
+    // A stray Escape drops no entered point; with none entered it closes, from a line too.
     QSignalSpy closed(w, &SideWindow::closed);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QCOMPARE(closed.size(), 0);
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Mother 3, row 1: two points"));
+    element<QPushButton>(*w, "Command2")->click();
     QTest::keyClick(focused(), Qt::Key_Escape);
     QCOMPARE(closed.size(), 1);
     QTRY_VERIFY(!alive);

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -36,6 +37,7 @@ private slots:
     void nameWithoutExtensionStaysSo();
     void failedSaveIsSaidAndHarmsNothing();
     void savedReportOpensAgain();
+    void escapeDropsNoUnsavedReport();
     void openingWhatIsNotRichTextChangesNothing_data();
     void openingWhatIsNotRichTextChangesNothing();
     void printsPagesWithOneInchMargins();
@@ -245,6 +247,24 @@ void TestReportViewer::savedReportOpensAgain()
     element<QAction>(*viewer, "mnuOtvor")->trigger();
     QVERIFY(boxText(*viewer).contains("kept (1.1.26)"));
     QVERIFY(boxText(*viewer).contains("čćđšž text"));
+}
+
+void TestReportViewer::escapeDropsNoUnsavedReport()
+{
+    auto viewer = makeViewer();
+    QSignalSpy closed(viewer.get(), &SideWindow::closed);
+    viewer->insertRuns(someReport("unsaved"));
+    QTest::keyClick(viewer->box(), Qt::Key_Escape);
+    QCOMPARE(closed.size(), 0);
+    QVERIFY(boxText(*viewer).contains("unsaved"));
+    // Once saved it may go; so may a viewer that never held anything.
+    QVERIFY(viewer->saveFile(m_dir.filePath("escape.rtf")));
+    QTest::keyClick(viewer->box(), Qt::Key_Escape);
+    QCOMPARE(closed.size(), 1);
+    auto fresh = makeViewer();
+    QSignalSpy freshClosed(fresh.get(), &SideWindow::closed);
+    QTest::keyClick(fresh->box(), Qt::Key_Escape);
+    QCOMPARE(freshClosed.size(), 1);
 }
 
 void TestReportViewer::openingWhatIsNotRichTextChangesNothing_data()

@@ -371,6 +371,8 @@ void IntroWindow::musicSecondTick()
 
 void IntroWindow::skip()
 {
+    // A skip before the first frame: the main window needs what the load settles.
+    tellFirstFrame();
     if (!m_animation.skip())
         return;
     runAnimationTimers();
@@ -391,14 +393,30 @@ void IntroWindow::mousePressEvent(QMouseEvent *event)
     skip();
 }
 
+void IntroWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window that is never exposed (started minimised, on another desktop) gets no frame.
+    constexpr int LongestFirstFrameMs = 500;
+    QTimer::singleShot(LongestFirstFrameMs, this, &IntroWindow::tellFirstFrame);
+}
+
 void IntroWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (m_firstFrameDone)
+    if (m_firstFramePainted)
         return;
-    m_firstFrameDone = true;
+    m_firstFramePainted = true;
     // Told once the frame has gone out, not while it is being painted.
-    QTimer::singleShot(0, this, &IntroWindow::firstFrame);
+    QTimer::singleShot(0, this, &IntroWindow::tellFirstFrame);
+}
+
+void IntroWindow::tellFirstFrame()
+{
+    if (m_firstFrameTold)
+        return;
+    m_firstFrameTold = true;
+    emit firstFrame();
 }
 
 void IntroWindow::keyPressEvent(QKeyEvent *event)

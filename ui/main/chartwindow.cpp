@@ -538,6 +538,9 @@ void ChartWindow::endReveal()
     if (!m_textsError.isEmpty()) {
         const QString message = ChartCaptions::TextsUnreadable.in(m_language).arg(m_textsError);
         m_textsError.clear();
+        // A reveal often ends behind a side window: the message comes with its window.
+        if (isMinimized())
+            showNormal();
         MessageBox::critical(this, message);
     }
     m_shield->setEnabled(true);

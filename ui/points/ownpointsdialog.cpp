@@ -120,11 +120,18 @@ void OwnPointsDialog::buildControls()
 
 void OwnPointsDialog::load()
 {
+    const QColor colour = m_state.figureColour();
+    for (OwnPointsRow *line : m_lines)
+        line->setPointColour(colour);
+    applyLanguage();
+    m_lines[0]->setFocus();
+}
+
+void OwnPointsDialog::applyLanguage()
+{
     m_language = m_state.language();
     applyCaptions(this, PointsCaptions::elements(), m_language);
-    const QColor colour = m_state.figureColour();
     for (int index = 0; index < LineCount; ++index) {
-        m_lines[index]->setPointColour(colour);
         m_lines[index]->setToolTip(PointsCaptions::RowHint.in(m_language));
         nameLine(index);
     }
@@ -132,7 +139,13 @@ void OwnPointsDialog::load()
         showMother(m);
     showState();
     fitToCaptions();
-    m_lines[0]->setFocus();
+}
+
+bool OwnPointsDialog::closesOnEscape() const
+{
+    return std::none_of(m_lines.begin(), m_lines.end(), [](const OwnPointsRow *line) {
+        return line->points() != 0 || !line->typed().isEmpty();
+    });
 }
 
 // The texts wrap to the width of the four figures; the window keeps the size they need.

@@ -148,6 +148,17 @@ void ReportViewer::load()
     m_box->setLineWrapMode(QTextEdit::FixedPixelWidth);
     m_box->setLineWrapColumnOrWidth(lineWidth());
     m_box->insertPlainText(QStringLiteral("\n"));
+    m_box->document()->setModified(false);
+    applyLanguage();
+}
+
+bool ReportViewer::closesOnEscape() const
+{
+    return !m_box->document()->isModified();
+}
+
+void ReportViewer::applyLanguage()
+{
     // The Croatian captions are the design; the others replace them.
     applyCaptions(this, ReportCaptions::elements(), core::Language::Croatian);
     applyCaptions(this, ReportCaptions::elements(), m_state.language());
@@ -233,6 +244,7 @@ bool ReportViewer::saveFile(const QString &path)
         MessageBox::critical(this, text("saveFailed").arg(reason));
         return false;
     }
+    m_box->document()->setModified(false);
     return true;
 }
 

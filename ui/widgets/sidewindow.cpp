@@ -19,7 +19,8 @@ void SideWindow::closeEvent(QCloseEvent *event)
 void SideWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        if (closesOnEscape())
+            close();
         return;
     }
     QMainWindow::keyPressEvent(event);

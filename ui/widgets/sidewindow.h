@@ -12,10 +12,17 @@ class SideWindow : public QMainWindow
 public:
     explicit SideWindow(QWidget *parent = nullptr);
 
+    // Windows that hold the user's own work not yet kept (a typed report, entered points) take
+    // a new language in place; the others are made again.
+    virtual bool keepsWorkAcrossLanguages() const { return false; }
+    virtual void applyLanguage() {}
+
 signals:
     void closed();
 
 protected:
+    // A close box or close command is deliberate; an Escape may not be.
+    virtual bool closesOnEscape() const { return true; }
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -45,12 +45,14 @@ public:
 
 signals:
     // The window's first frame is on the screen: what can wait for it, its load, comes now.
+    // Told once; also when no frame comes in time (a window never exposed) and before a skip.
     void firstFrame();
     // Emitted when the intro has hidden itself (end of animation or a click): show the main
     // window.
     void handOver();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -66,6 +68,7 @@ private:
     void playTick();
     void musicSecondTick();
     void finish();
+    void tellFirstFrame();
     // Mirrors the animation in the dots, the covers, the picture and the three animation
     // timers.
     void showAnimationState();
@@ -81,5 +84,6 @@ private:
     IntroPicture *m_picture = nullptr;
     MusicDevice *m_music = nullptr;
     bool m_loaded = false;
-    bool m_firstFrameDone = false;
+    bool m_firstFramePainted = false;
+    bool m_firstFrameTold = false;
 };

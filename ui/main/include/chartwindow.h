@@ -48,6 +48,7 @@ public:
     // The window's unload, by its close box, by exit or by a change of language: tells
     // start-up once, which unloads the intro with it.
     void unload();
+    bool isUnloaded() const { return m_unloaded; }
 
     void newQuestion();
     void startReading(data::ReadingMode mode);

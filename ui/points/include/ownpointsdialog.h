@@ -27,11 +27,16 @@ public:
     std::array<core::FigureCode, 4> mothers() const;
     bool isComplete() const;
 
+    bool keepsWorkAcrossLanguages() const override { return true; }
+    void applyLanguage() override;
+
 signals:
     // The four Mothers are complete and taken: the next reading is cast from them.
     void mothersChosen(const std::array<core::FigureCode, 4> &mothers);
 
 protected:
+    // Points entered are not dropped by a stray Escape.
+    bool closesOnEscape() const override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

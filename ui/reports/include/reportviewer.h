@@ -46,7 +46,12 @@ public:
     using SetUpPrinter = std::function<bool(QPrinter &printer, QWidget *parent)>;
     void setPrintDialog(SetUpPrinter setUp) { m_setUpPrinter = std::move(setUp); }
 
+    bool keepsWorkAcrossLanguages() const override { return true; }
+    void applyLanguage() override;
+
 protected:
+    // A report not saved since it was written is not dropped by a stray Escape.
+    bool closesOnEscape() const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
