@@ -7,6 +7,7 @@
 #include "helpwindow.h"
 #include "infowindow.h"
 #include "introwindow.h"
+#include "localized.h"
 #include "messagebox.h"
 #include "ownpointsdialog.h"
 #include "processstate.h"
@@ -15,6 +16,18 @@
 #include "settingswindow.h"
 #include "shieldwindow.h"
 #include "startupsettings.h"
+
+namespace
+{
+
+const Localized NoDatabase{"Pulvaris ne može otvoriti svoju bazu tekstova.",
+                           "Pulvaris kann seine Textdatenbank nicht öffnen.",
+                           "Pulvaris cannot open its text database."};
+// File name, folder, cause.
+const Localized NoDatabaseFile{"%1 u mapi %2: %3", "%1 im Ordner %2: %3",
+                               "%1 in the folder %2: %3"};
+
+} // namespace
 
 Startup::Startup(ProcessState &state, SettingsStore &store, const MusicOutput &music,
                  QObject *parent)
@@ -46,6 +59,7 @@ void Startup::loadIntro()
     m_store.sync();
     m_state.currentLanguage = values.language;
     m_state.figureColourText = values.figureColourText;
+    m_qtTranslations.use(m_state.language());
 
     const data::OpenResult opened = m_intro->load();
     if (opened.ok)
@@ -56,7 +70,9 @@ void Startup::loadIntro()
     IntroWindow *intro = m_intro.release();
     intro->hide();
     intro->deleteLater();
-    MessageBox::critical(nullptr, opened.message());
+    const core::Language language = m_state.language();
+    MessageBox::critical(nullptr,
+                         opened.message(NoDatabase.in(language), NoDatabaseFile.in(language)));
     emit finished(1);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "musicoutput.h"
+#include "qttranslations.h"
 
 #include <QObject>
 #include <QPointer>
@@ -77,6 +78,7 @@ private:
     ProcessState &m_state;
     SettingsStore &m_store;
     MusicOutput m_music;
+    QtTranslations m_qtTranslations;
     std::unique_ptr<IntroWindow> m_intro;
     std::unique_ptr<ChartWindow> m_chart;
     QPointer<CaveWindow> m_cave;

@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The linked libraries are found by dpkg-shlibdeps. Named here: what the program reads or
 # loads at run time: FluidSynth (loaded when the music starts), the soundfont, the fonts, Qt's
-# SQLite driver (a plugin) and xdg-open for the info window's links.
+# SQLite driver (a plugin), xdg-open for the info window's links and Qt's own translations
+# for its buttons and dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite, xdg-utils")
+    "libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite, xdg-utils, qt6-translations-l10n")
 include(CPack)

@@ -337,14 +337,18 @@ QString readDatabasePassword(const QString &appFolder)
 
 QString OpenResult::message() const
 {
-    QStringList lines;
-    lines << QStringLiteral("Pulvaris cannot open its text database.");
+    return message(QStringLiteral("Pulvaris cannot open its text database."),
+                   QStringLiteral("%1 in the folder %2: %3"));
+}
+
+QString OpenResult::message(const QString &heading, const QString &fileLine) const
+{
+    QStringList lines{heading};
     if (!configError.isEmpty())
         lines << configError;
     for (const OpenAttempt &attempt : failures) {
         const QFileInfo info(attempt.file);
-        lines << QStringLiteral("%1 in the folder %2: %3")
-                     .arg(info.fileName(), info.absolutePath(), attempt.error);
+        lines << fileLine.arg(info.fileName(), info.absolutePath(), attempt.error);
     }
     return lines.join(QLatin1Char('\n'));
 }

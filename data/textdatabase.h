@@ -68,6 +68,9 @@ struct OpenResult {
     bool fellBack() const { return ok && !failures.isEmpty(); }
     // Says which files in which folder could not be opened, for the user.
     QString message() const;
+    // The same with the heading and the line of each file ("%1 in the folder %2: %3": name,
+    // folder, cause) in the user's language; the causes stay as the database says them.
+    QString message(const QString &heading, const QString &fileLine) const;
 };
 
 // The editable result of the viewer: every figure row in figure-number order; only the

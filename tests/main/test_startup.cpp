@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,6 +33,7 @@ private slots:
     void languageChangeWithMissingDatabase();
     void languageChangeRestartsInTheNewLanguage();
     void languageChangeKeepsTheUsersWork();
+    void qtsOwnButtonsSpeakTheLanguage();
     void skipBeforeTheFirstFrameLoadsFirst();
     void damagedDatabaseFallsBackSilently();
     void noDatabaseAtAllIsSaidClearly();
@@ -200,6 +202,29 @@ void TestStartup::languageChangeKeepsTheUsersWork()
     QCOMPARE(kept, (QStringList{"rtfViewer", "frmOwnPoints"}));
 }
 
+void TestStartup::qtsOwnButtonsSpeakTheLanguage()
+{
+    auto yesButton = [] {
+        QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
+    QVERIFY(m_fx->write("germ.mdb", "germ"));
+    m_store->save("jezik", "germ");
+    {
+        Startup startup(*m_state, *m_store, m_noSound);
+        QVERIFY(start(startup));
+        QCOMPARE(yesButton(), QStringLiteral("&Ja"));
+        handOver(startup);
+        element<QAction>(*startup.chartWindow(), "mnuHrv")->trigger();
+        QTRY_COMPARE(m_state->textDatabase.fileName(), m_fx->path("geom.mdb"));
+        QCOMPARE(yesButton(), QStringLiteral("&Da"));
+        handOver(startup);
+        element<QAction>(*startup.chartWindow(), "mnuEngl")->trigger();
+        QTRY_COMPARE(m_state->textDatabase.fileName(), m_fx->path("engl.mdb"));
+        QCOMPARE(yesButton(), QStringLiteral("&Yes"));
+    }
+}
+
 void TestStartup::skipBeforeTheFirstFrameLoadsFirst()
 {
     QVERIFY(m_fx->write("germ.mdb", "germ"));
@@ -244,6 +269,17 @@ void TestStartup::noDatabaseAtAllIsSaidClearly()
     QVERIFY(message.contains("engl.mdb"));
     QVERIFY(message.contains("geom.mdb"));
     QVERIFY(message.contains(QDir(m_fx->folder()).absolutePath()));
+    QVERIFY2(message.startsWith("Pulvaris cannot open its text database.\nengl.mdb in the folder "),
+             qPrintable(message));
+
+    // Told in the language the user chose.
+    MessageBox::clearShownTexts();
+    m_store->save("jezik", "germ");
+    Startup german(*m_state, *m_store, m_noSound);
+    QVERIFY(!start(german));
+    QVERIFY2(MessageBox::shownTexts().value(0).startsWith(
+                 "Pulvaris kann seine Textdatenbank nicht öffnen.\ngerm.mdb im Ordner "),
+             qPrintable(MessageBox::shownTexts().value(0)));
 }
 
 void TestStartup::exitClosesEverything()
