@@ -169,37 +169,43 @@ void Startup::connectCommands()
 // The reports write into the viewer before it shows: its first use loads it.
 ReportViewer *Startup::reportViewer()
 {
-    if (!m_reports) {
-        m_reports = new ReportViewer(m_state);
-        connect(m_reports, &SideWindow::closed, this, &Startup::restoreChartWindow);
-    }
-    return m_reports;
+    return sideWindow<ReportViewer>(m_reports, [this] { return new ReportViewer(m_state); });
 }
 
 void Startup::showReportViewer(bool minimiseChart)
 {
-    reportViewer();
-    openSideWindow<ReportViewer>(
-        m_reports, [this] { return new ReportViewer(m_state); }, Music::Keep, minimiseChart);
+    showSideWindow(reportViewer(), Music::Keep, minimiseChart);
 }
 
-// One instance of each side window: asking again brings the open one to the front, as it is.
+// One instance of each side window, made at its first use.
+template <typename Window>
+Window *Startup::sideWindow(QPointer<Window> &slot, const std::function<Window *()> &make)
+{
+    if (!slot) {
+        slot = make();
+        connect(slot, &SideWindow::closed, this, &Startup::restoreChartWindow);
+    }
+    return slot;
+}
+
 template <typename Window>
 void Startup::openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make,
                              Music music, bool minimiseChart)
 {
+    showSideWindow(sideWindow(slot, make), music, minimiseChart);
+}
+
+// Asked again, an open window comes to the front as it is.
+void Startup::showSideWindow(SideWindow *window, Music music, bool minimiseChart)
+{
     if (music == Music::StopFirst)
         stopIntroMusic();
-    if (slot && slot->isVisible()) {
-        slot->showNormal();
-        slot->raise();
-        slot->activateWindow();
+    if (window->isVisible()) {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
     } else {
-        if (!slot) {
-            slot = make();
-            connect(slot, &SideWindow::closed, this, &Startup::restoreChartWindow);
-        }
-        slot->show();
+        window->show();
     }
     if (m_chart && minimiseChart)
         m_chart->showMinimized();

@@ -64,6 +64,9 @@ private:
     template <typename Window>
     void openSideWindow(QPointer<Window> &slot, const std::function<Window *()> &make, Music music,
                         bool minimiseChart = true);
+    template <typename Window>
+    Window *sideWindow(QPointer<Window> &slot, const std::function<Window *()> &make);
+    void showSideWindow(SideWindow *window, Music music, bool minimiseChart);
     ReportViewer *reportViewer();
     void showReportViewer(bool minimiseChart);
     void stopIntroMusic();

@@ -163,8 +163,6 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
 
 } // namespace
 
-MusicDevice::MusicDevice(QObject *parent) : MusicDevice(Output{}, parent) {}
-
 MusicDevice::MusicDevice(const Output &output, QObject *parent) : QObject(parent), m_output(output)
 {
     setObjectName(QStringLiteral("MMControl1"));

@@ -20,8 +20,7 @@ class MusicDevice : public QObject
 public:
     using Output = MusicOutput;
 
-    explicit MusicDevice(QObject *parent = nullptr);
-    explicit MusicDevice(const Output &output, QObject *parent = nullptr);
+    explicit MusicDevice(const Output &output = {}, QObject *parent = nullptr);
     ~MusicDevice() override;
 
     // Closes whatever is open, then opens a MIDI file. False (and nothing open) when the

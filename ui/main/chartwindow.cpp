@@ -327,7 +327,7 @@ void ChartWindow::load(const SettingsStore &store)
     m_language = m_state.language();
     applyCaptions(this, ChartCaptions::elements(), m_language);
     m_fontFix->setVisible(m_language == core::Language::Croatian);
-    fitToScreen(screen() ? screen()->size() : QSize(800, 600));
+    fitToScreen(screenSizeOf(this));
 
     m_state.revealInterval = StartupSettings::intervalFromText(store.get(SettingsKey::Interval));
     for (House &h : m_houses)
@@ -348,6 +348,13 @@ void ChartWindow::setCommandsVisible(bool visible)
 {
     for (QWidget *command : std::as_const(m_commands))
         command->setVisible(visible);
+}
+
+// The reading buttons go with the first reading of a question and come back with the next
+// question; told by their own state, so also while the window is minimised.
+bool ChartWindow::questionHasReading() const
+{
+    return m_commands.at(1)->isHidden();
 }
 
 void ChartWindow::resetHouses()
@@ -391,7 +398,7 @@ void ChartWindow::newQuestion()
 
 void ChartWindow::useOwnMothers(const std::array<core::FigureCode, 4> &mothers)
 {
-    if (!m_commands.at(1)->isVisible()) // a reading stands or is coming up: make way
+    if (questionHasReading()) // a reading stands or is coming up: make way
         newQuestion();
     m_ownMothers = mothers;
 }
@@ -620,7 +627,7 @@ void ChartWindow::chooseLanguage(const QString &code)
 // shows the report viewer. The system clipboard is left alone.
 void ChartWindow::composeReport()
 {
-    if (m_commands.at(2)->isVisible()) { // Command3 (1): no reading of this question yet
+    if (!questionHasReading()) {
         emit readingsViewerRequested();
         return;
     }

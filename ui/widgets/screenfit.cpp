@@ -34,10 +34,10 @@ void fitElements(QWidget *container, double wRatio, double hRatio)
 
 } // namespace
 
-void FitFormToScreen(QWidget *window, int designWidth, int designHeight)
+QSize screenSizeOf(const QWidget *window)
 {
-    QScreen *screen = window->screen();
-    FitFormToScreen(window, designWidth, designHeight, screen ? screen->size() : QSize(800, 600));
+    const QScreen *screen = window->screen();
+    return screen ? screen->size() : QSize(800, 600);
 }
 
 void FitFormToScreen(QWidget *window, int designWidth, int designHeight, QSize screen)

@@ -121,6 +121,7 @@ private:
     void buildHouse(int number);
     void resetHouses();
     void setCommandsVisible(bool visible);
+    bool questionHasReading() const;
     void loadHouseTexts(data::ReadingMode mode);
     void drawHouse(int number);
     void fitName(House &h);
