@@ -325,16 +325,6 @@ QString helpSource()
     return QStringLiteral("posao");
 }
 
-QString passwordConfigPath(const QString &appFolder)
-{
-    return FolderConfig::pathIn(appFolder);
-}
-
-QString readDatabasePassword(const QString &appFolder)
-{
-    return FolderConfig::read(appFolder).databasePassword();
-}
-
 QString OpenResult::message() const
 {
     return message(QStringLiteral("Pulvaris cannot open its text database."),
@@ -582,15 +572,6 @@ bool TextDatabase::isOpen() const
 QSqlDatabase TextDatabase::database() const
 {
     return QSqlDatabase::database(m_connection, false);
-}
-
-QSqlQueryModel *TextDatabase::loadHouseResult(int house, ReadingMode mode, int code)
-{
-    if (house < 1 || house > core::HouseCount)
-        return nullptr;
-    auto &slot = m_houses[house - 1];
-    slot = query(houseQuery(mode, house, code));
-    return slot.get();
 }
 
 QString TextDatabase::loadReading(ReadingMode mode, const std::array<int, core::HouseCount> &codes)

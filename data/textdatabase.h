@@ -51,10 +51,6 @@ QString caveCodeQuery(int caveNumber);
 QString allFiguresQuery();
 QString helpSource();
 
-// The database password lives in the application folder's configuration, not in code.
-QString passwordConfigPath(const QString &appFolder);
-QString readDatabasePassword(const QString &appFolder);
-
 struct OpenAttempt {
     QString file;
     QString error;
@@ -129,7 +125,6 @@ public:
     static QString checkFile(const QString &path, const QString &password);
 
     // House results: each reading replaces all fifteen.
-    QSqlQueryModel *loadHouseResult(int house, ReadingMode mode, int code);
     QSqlQueryModel *houseResult(int house) const;
     // The fifteen texts of a reading read in one go, in one read of the file, stopping at the
     // first that fails. Empty when all were read; else why not, and no house result is held.

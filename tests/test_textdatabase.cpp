@@ -58,6 +58,14 @@ private slots:
 namespace
 {
 
+// One house's text as a reading reads it: all fifteen houses standing on the one figure.
+QSqlQueryModel *readHouse(TextDatabase &db, int house, ReadingMode mode, int code)
+{
+    std::array<int, core::HouseCount> codes{};
+    codes.fill(code);
+    return db.loadReading(mode, codes).isEmpty() ? db.houseResult(house) : nullptr;
+}
+
 // Houses 1 to 15 all standing on Via, Populus in the Judge's place.
 std::array<int, core::HouseCount> viaReading()
 {
@@ -134,7 +142,7 @@ void TestTextDatabase::opensOwnLanguage()
     QVERIFY(result.ok);
     QVERIFY(!result.fellBack());
     QCOMPARE(db.fileName(), fx.path("germ.mdb"));
-    QCOMPARE(TextDatabase::firstValue(db.loadHouseResult(1, ReadingMode::Kaleidoscope, 1111)),
+    QCOMPARE(TextDatabase::firstValue(readHouse(db, 1, ReadingMode::Kaleidoscope, 1111)),
              QStringLiteral("germ pjeskarija 1111 kuca1"));
 }
 
@@ -203,7 +211,7 @@ void TestTextDatabase::fallsBackToCroatian()
         QVERIFY2(result.failures.first().error.contains(error),
                  qPrintable(result.failures.first().error));
     }
-    QCOMPARE(TextDatabase::firstValue(db.loadHouseResult(4, ReadingMode::Business, 2222)),
+    QCOMPARE(TextDatabase::firstValue(readHouse(db, 4, ReadingMode::Business, 2222)),
              QStringLiteral("hrv posao 2222 kuca4"));
 }
 
@@ -221,8 +229,7 @@ void TestTextDatabase::failsClearlyWhenNothingOpens()
     QVERIFY(message.contains(QDir(fx.folder()).absolutePath()));
     QVERIFY(message.contains("missing"));
     // Queries on a closed database give empty texts, not a crash.
-    QVERIFY(
-        TextDatabase::firstValue(db.loadHouseResult(1, ReadingMode::Kaleidoscope, 1111)).isEmpty());
+    QVERIFY(TextDatabase::firstValue(readHouse(db, 1, ReadingMode::Kaleidoscope, 1111)).isEmpty());
 }
 
 void TestTextDatabase::houseResultsComeFromTheRightColumn()
@@ -234,8 +241,7 @@ void TestTextDatabase::houseResultsComeFromTheRightColumn()
     for (auto [mode, table] : {std::pair{ReadingMode::Kaleidoscope, "pjeskarija"},
                                {ReadingMode::Business, "posao"},
                                {ReadingMode::Affirmations, "afirmacije"}}) {
-        for (int house = 1; house <= 15; ++house)
-            db.loadHouseResult(house, mode, 1211);
+        QVERIFY(readHouse(db, 1, mode, 1211));
         for (int house = 1; house <= 15; ++house)
             QCOMPARE(TextDatabase::firstValue(db.houseResult(house)),
                      QStringLiteral("engl %1 1211 kuca%2").arg(table).arg(house));
@@ -249,10 +255,8 @@ void TestTextDatabase::missingRowGivesEmptyText()
     TextDatabase db;
     QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
     QVERIFY(QSqlQuery(db.database()).exec("delete from afirmacije where id = 2121"));
-    QVERIFY(
-        TextDatabase::firstValue(db.loadHouseResult(5, ReadingMode::Affirmations, 2121)).isEmpty());
-    QVERIFY(!TextDatabase::firstValue(db.loadHouseResult(6, ReadingMode::Affirmations, 2122))
-                 .isEmpty());
+    QVERIFY(TextDatabase::firstValue(readHouse(db, 5, ReadingMode::Affirmations, 2121)).isEmpty());
+    QVERIFY(!TextDatabase::firstValue(readHouse(db, 6, ReadingMode::Affirmations, 2122)).isEmpty());
 }
 
 void TestTextDatabase::caveQueries()
@@ -367,7 +371,7 @@ void TestTextDatabase::closeReleasesEverything()
     QVERIFY(fx.write("engl.mdb", "engl"));
     TextDatabase db;
     QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
-    QPointer<QSqlQueryModel> house = db.loadHouseResult(15, ReadingMode::Kaleidoscope, 2222);
+    QPointer<QSqlQueryModel> house = readHouse(db, 15, ReadingMode::Kaleidoscope, 2222);
     db.setSharedResult(db.allFigures());
     QVERIFY(house && db.sharedResult());
     db.close();
@@ -393,7 +397,7 @@ void TestTextDatabase::builtDatabasesHoldNoPassword()
 {
     // The shipped files, byte by byte, in every encoding the password could be stored in.
     const QString appFolder = QStringLiteral(PULVARIS_APP_DIR);
-    const QString password = data::readDatabasePassword(appFolder);
+    const QString password = data::FolderConfig::read(appFolder).databasePassword();
     QVERIFY(!password.isEmpty());
     for (const auto &language : data::languageDatabases()) {
         QFile file(QDir(appFolder).filePath(QLatin1String(language.fileName)));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart.h"
+#include "folderconfig.h"
 #include "processstate.h"
 #include "randomsource.h"
 #include "textdatabase.h"
@@ -11,7 +12,6 @@ class BenchCore : public QObject
     Q_OBJECT
 private slots:
     void castChart();
-    void fifteenHouseQueries();
     void fifteenHousesInOneRead();
     void openDatabase();
 };
@@ -27,27 +27,13 @@ void BenchCore::castChart()
     QVERIFY(core::isValidCode(chart.code(core::ChartPosition::Judge)));
 }
 
-void BenchCore::fifteenHouseQueries()
-{
-    data::TextDatabase db;
-    QVERIFY(db.open(PULVARIS_APP_DIR, "engl", data::readDatabasePassword(PULVARIS_APP_DIR)).ok);
-    core::RandomSource random;
-    core::Chart chart;
-    chart.cast(random);
-    const auto codes = chart.houseCodes();
-    QBENCHMARK
-    {
-        for (int house = 1; house <= 15; ++house)
-            db.loadHouseResult(house, data::ReadingMode::Kaleidoscope, codes[house - 1]);
-    }
-    QVERIFY(!data::TextDatabase::firstValue(db.houseResult(15)).isEmpty());
-}
-
 void BenchCore::fifteenHousesInOneRead()
 {
-    // What a reading runs now: the fifteen texts in one read of the file.
+    // What a reading runs: the fifteen texts in one read of the file.
     data::TextDatabase db;
-    QVERIFY(db.open(PULVARIS_APP_DIR, "engl", data::readDatabasePassword(PULVARIS_APP_DIR)).ok);
+    QVERIFY(db.open(PULVARIS_APP_DIR, "engl",
+                    data::FolderConfig::read(PULVARIS_APP_DIR).databasePassword())
+                .ok);
     core::RandomSource random;
     core::Chart chart;
     chart.cast(random);
@@ -65,7 +51,7 @@ void BenchCore::openDatabase()
 {
     // Start-up pays for the password check every time.
     data::TextDatabase db;
-    const QString password = data::readDatabasePassword(PULVARIS_APP_DIR);
+    const QString password = data::FolderConfig::read(PULVARIS_APP_DIR).databasePassword();
     QBENCHMARK
     {
         QVERIFY(db.open(PULVARIS_APP_DIR, "engl", password).ok);
