@@ -76,6 +76,7 @@ private:
     QPointer<CaveWindow> makeWindow(int figure, int text, const QString &language = "engl");
     void tick(CaveWindow &w);
     void runToEnd(CaveWindow &w);
+    void escapeInTheAnswer(CaveWindow &w, int text);
     QList<int> seenCells(CaveWindow &w);
 
     std::unique_ptr<DbFixture> m_fx;
@@ -135,6 +136,14 @@ void TestCaveWindow::runToEnd(CaveWindow &w)
 {
     for (int t = 0; t < 12; ++t)
         tick(w);
+}
+
+// Escape sent where the focus is, which must be the drawn answer.
+void TestCaveWindow::escapeInTheAnswer(CaveWindow &w, int text)
+{
+    QWidget *focused = w.focusWidget();
+    QCOMPARE(focused, element(w, boxName(text)));
+    QTest::keyClick(focused, Qt::Key_Escape);
 }
 
 // The cells the user can see: shown and lit. An unlit cell shown is black on black.
@@ -387,6 +396,8 @@ void TestCaveWindow::closingByAnyWayReleasesTheAnswer_data()
     QTest::newRow("back button") << "zmajCom";
     QTest::newRow("close menu") << "mnuClose";
     QTest::newRow("Escape") << "Escape";
+    // Where the reveal leaves the focus.
+    QTest::newRow("Escape in the answer") << "Escape in the answer";
     QTest::newRow("during the reveal") << "early";
     QTest::newRow("deleted with the program") << "delete";
 }
@@ -407,6 +418,8 @@ void TestCaveWindow::closingByAnyWayReleasesTheAnswer()
         element<QAction>(*w, "mnuClose")->trigger();
     else if (way == "Escape")
         QTest::keyClick(w.data(), Qt::Key_Escape);
+    else if (way == "Escape in the answer")
+        escapeInTheAnswer(*w, 2);
     else
         delete w.data();
     QVERIFY(!m_state->textDatabase.sharedResult());
