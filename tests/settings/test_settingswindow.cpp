@@ -340,7 +340,11 @@ void TestSettingsWindow::captionsInEveryLanguage()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, sliders);
     m_state->currentLanguage = language;
+    WarningLog log;
     SettingsWindow *w = open();
+    // Every element the captions name is there, the green slider's umlaut too.
+    QVERIFY2(log.containing("for its caption").isEmpty(),
+             qPrintable(log.containing("for its caption").join('\n')));
     QCOMPARE(w->windowTitle(), captions[0]);
     QCOMPARE(element<QGroupBox>(*w, "Frame1")->title(), captions[1]);
     QCOMPARE(element<QPushButton>(*w, "Command1")->text(), captions[2]);

@@ -29,14 +29,12 @@ constexpr ElementCaption Elements[] = {
      R::ToolTip,
      {"hier klicken, wenn Kästchen markiert", "hier klicken, wenn Kästchen markiert",
       "hier klicken, wenn Kästchen markiert"}},
-};
-
-// The scroll bar is named by the caption beside it, the same in every language.
-constexpr AccessibleName Names[] = {
-    {"SldRot", {"Crvena", "Rot", "Red"}},
-    {"SldGrün", {"Zelena", "Grün", "Green"}},
-    {"SldBlau", {"Plava", "Blau", "Blue"}},
-    {"VScroll1", {"Interval", "Interval", "Interval"}},
+    // The sliders and the scroll bar show no caption of their own; the scroll bar is named by
+    // the caption beside it, the same in every language.
+    {"SldRot", R::Name, {"Crvena", "Rot", "Red"}},
+    {"SldGrün", R::Name, {"Zelena", "Grün", "Green"}},
+    {"SldBlau", R::Name, {"Plava", "Blau", "Blue"}},
+    {"VScroll1", R::Name, {"Interval", "Interval", "Interval"}},
 };
 
 } // namespace
@@ -44,11 +42,6 @@ constexpr AccessibleName Names[] = {
 std::span<const ElementCaption> elements()
 {
     return Elements;
-}
-
-std::span<const AccessibleName> accessibleNames()
-{
-    return Names;
 }
 
 } // namespace SettingsCaptions

@@ -247,12 +247,7 @@ void SettingsWindow::load()
     m_interval->setValue(m_state.revealInterval);
     m_intervalValue->setText(QString::number(m_interval->value()));
 
-    const core::Language language = m_state.language();
-    applyCaptions(this, SettingsCaptions::elements(), language);
-    for (const SettingsCaptions::AccessibleName &name : SettingsCaptions::accessibleNames()) {
-        if (auto *element = findChild<QWidget *>(QString::fromUtf8(name.element)))
-            element->setAccessibleName(name.name.in(language));
-    }
+    applyCaptions(this, SettingsCaptions::elements(), m_state.language());
 }
 
 void SettingsWindow::moveSlider(Component component, int value)

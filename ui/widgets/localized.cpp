@@ -47,7 +47,7 @@ void applyCaptions(QWidget *window, std::span<const ElementCaption> captions,
                    core::Language language)
 {
     for (const ElementCaption &caption : captions) {
-        const QString name = QString::fromLatin1(caption.element);
+        const QString name = QString::fromUtf8(caption.element);
         QObject *element =
             name == window->objectName() ? window : window->findChild<QObject *>(name);
         if (!element) {

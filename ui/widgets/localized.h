@@ -36,7 +36,7 @@ enum class CaptionRole { Text, ToolTip, Name };
 // (an icon) is also its accessible name; Name is the accessible name of an element that shows
 // no caption of its own.
 struct ElementCaption {
-    const char *element;
+    const char *element; // UTF-8, as objectNames may hold umlauts
     CaptionRole role;
     Localized text;
 };
