@@ -312,18 +312,22 @@ void TestCaveWindow::captionsInEveryLanguage_data()
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("back"); // what a screen reader calls the back button
     QTest::newRow("hrv") << "hrv"
                          << "U zmajevoj spilji"
                          << "Tiskati"
                          << "Zatvori"
-                         << "Pitanje koje ste postavili?";
+                         << "Pitanje koje ste postavili?"
+                         << "Natrag";
     QTest::newRow("germ") << "germ" << QString::fromUtf8("Drachen´s Höhle") << "Speichern / Drucken"
-                          << QString::fromUtf8("Schließen") << "Ihre Frage?";
+                          << QString::fromUtf8("Schließen") << "Ihre Frage?"
+                          << QString::fromUtf8("Zurück");
     QTest::newRow("engl") << "engl"
                           << "Dragon's Cave"
                           << "Save/Print"
                           << "Exit"
-                          << "What was your question?";
+                          << "What was your question?"
+                          << "Back";
 }
 
 void TestCaveWindow::captionsInEveryLanguage()
@@ -333,11 +337,15 @@ void TestCaveWindow::captionsInEveryLanguage()
     QFETCH(QString, print);
     QFETCH(QString, close);
     QFETCH(QString, prompt);
+    QFETCH(QString, back);
     QPointer<CaveWindow> w = makeWindow(5, 1, language);
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(element<QAction>(*w, "mnuTisk")->text(), print);
     QCOMPARE(element<QAction>(*w, "mnuClose")->text(), close);
+    // The back button reads "Natrag" in every language; it is called in the user's.
     QCOMPARE(element<QPushButton>(*w, "zmajCom")->text(), QStringLiteral("Natrag"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(element(*w, "zmajCom"))->text(QAccessible::Name),
+             back);
     QCOMPARE(w->printData().prompt, prompt);
 }
 
@@ -529,7 +537,7 @@ void TestCaveWindow::keyboardAndScreenReader()
         const char *name;
     };
     const Named named[] = {{"Text1_2", "Dragon's Cave"},
-                           {"zmajCom", "Natrag"},
+                           {"zmajCom", "Back"},
                            {"Label1", "Fortuna minor (Lesser Fortune)"}};
     for (const Named &n : named) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element(*w, n.element));

@@ -13,17 +13,23 @@ namespace
 
 using R = CaptionRole;
 
-// A window with a slider whose name has an umlaut, as the settings window's green slider.
+// A window with a slider whose name has an umlaut, as the settings window's green slider, and
+// an icon without text.
 struct Fixture {
     QWidget window;
     QSlider *slider = new QSlider(&window);
+    QLabel *icon = new QLabel(&window);
 
     Fixture()
     {
         window.setObjectName(QStringLiteral("window"));
         slider->setObjectName(QString::fromUtf8("SldGrün"));
+        icon->setObjectName(QStringLiteral("icon"));
     }
 };
+
+constexpr ElementCaption IconTip{"icon", R::ToolTip, {"Klikni", "Klicken", "Click"}};
+constexpr ElementCaption IconName{"icon", R::Name, {"Uzorak", "Muster", "Sample"}};
 
 QString accessibleName(QWidget *widget)
 {
@@ -39,6 +45,8 @@ private slots:
     void elementNamesAreUtf8_data();
     void elementNamesAreUtf8();
     void missingElementIsLogged();
+    void iconIsNamedByItsTooltipUnlessNamed_data();
+    void iconIsNamedByItsTooltipUnlessNamed();
 };
 
 void TestLocalized::elementNamesAreUtf8_data()
@@ -72,6 +80,25 @@ void TestLocalized::missingElementIsLogged()
     QCOMPARE(log.containing("SldGrn").size(), 1);
     QCOMPARE(log.containing(QString::fromUtf8("Läufer")).size(), 1);
     QVERIFY(fx.slider->accessibleName().isEmpty());
+}
+
+void TestLocalized::iconIsNamedByItsTooltipUnlessNamed_data()
+{
+    QTest::addColumn<QList<ElementCaption>>("captions");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tooltip alone") << QList<ElementCaption>{IconTip} << "Click";
+    QTest::newRow("tooltip, then name") << QList<ElementCaption>{IconTip, IconName} << "Sample";
+    QTest::newRow("name, then tooltip") << QList<ElementCaption>{IconName, IconTip} << "Sample";
+}
+
+void TestLocalized::iconIsNamedByItsTooltipUnlessNamed()
+{
+    QFETCH(QList<ElementCaption>, captions);
+    QFETCH(QString, name);
+    Fixture fx;
+    applyCaptions(&fx.window, captions, core::Language::English);
+    QCOMPARE(fx.icon->toolTip(), QStringLiteral("Click"));
+    QCOMPARE(accessibleName(fx.icon), name);
 }
 
 QTEST_MAIN(TestLocalized)

@@ -25,10 +25,12 @@ constexpr ElementCaption Elements[] = {
     {"cmdEnde",
      R::ToolTip,
      {"Vratiti se na glavni prozor", "Vratiti se na glavni prozor", "Vratiti se na glavni prozor"}},
+    // The sample's tooltip is German in every language; what it is, is told in the user's.
     {"Picture11",
      R::ToolTip,
      {"hier klicken, wenn Kästchen markiert", "hier klicken, wenn Kästchen markiert",
       "hier klicken, wenn Kästchen markiert"}},
+    {"Picture11", R::Name, {"Uzorak boje", "Farbmuster", "Colour sample"}},
     // The sliders and the scroll bar show no caption of their own; the scroll bar is named by
     // the caption beside it, the same in every language.
     {"SldRot", R::Name, {"Crvena", "Rot", "Red"}},
@@ -43,5 +45,8 @@ std::span<const ElementCaption> elements()
 {
     return Elements;
 }
+
+const Localized SampleColour{"crvena %1, zelena %2, plava %3", "Rot %1, Grün %2, Blau %3",
+                             "red %1, green %2, blue %3"};
 
 } // namespace SettingsCaptions
