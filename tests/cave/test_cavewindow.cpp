@@ -76,6 +76,7 @@ private:
     QPointer<CaveWindow> makeWindow(int figure, int text, const QString &language = "engl");
     void tick(CaveWindow &w);
     void runToEnd(CaveWindow &w);
+    void escapeInTheAnswer(CaveWindow &w, int text);
     QList<int> seenCells(CaveWindow &w);
 
     std::unique_ptr<DbFixture> m_fx;
@@ -135,6 +136,14 @@ void TestCaveWindow::runToEnd(CaveWindow &w)
 {
     for (int t = 0; t < 12; ++t)
         tick(w);
+}
+
+// Escape sent where the focus is, which must be the drawn answer.
+void TestCaveWindow::escapeInTheAnswer(CaveWindow &w, int text)
+{
+    QWidget *focused = w.focusWidget();
+    QCOMPARE(focused, element(w, boxName(text)));
+    QTest::keyClick(focused, Qt::Key_Escape);
 }
 
 // The cells the user can see: shown and lit. An unlit cell shown is black on black.
@@ -303,18 +312,22 @@ void TestCaveWindow::captionsInEveryLanguage_data()
     QTest::addColumn<QString>("print");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("back"); // what a screen reader calls the back button
     QTest::newRow("hrv") << "hrv"
                          << "U zmajevoj spilji"
                          << "Tiskati"
                          << "Zatvori"
-                         << "Pitanje koje ste postavili?";
+                         << "Pitanje koje ste postavili?"
+                         << "Natrag";
     QTest::newRow("germ") << "germ" << QString::fromUtf8("Drachen´s Höhle") << "Speichern / Drucken"
-                          << QString::fromUtf8("Schließen") << "Ihre Frage?";
+                          << QString::fromUtf8("Schließen") << "Ihre Frage?"
+                          << QString::fromUtf8("Zurück");
     QTest::newRow("engl") << "engl"
                           << "Dragon's Cave"
                           << "Save/Print"
                           << "Exit"
-                          << "What was your question?";
+                          << "What was your question?"
+                          << "Back";
 }
 
 void TestCaveWindow::captionsInEveryLanguage()
@@ -324,11 +337,15 @@ void TestCaveWindow::captionsInEveryLanguage()
     QFETCH(QString, print);
     QFETCH(QString, close);
     QFETCH(QString, prompt);
+    QFETCH(QString, back);
     QPointer<CaveWindow> w = makeWindow(5, 1, language);
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(element<QAction>(*w, "mnuTisk")->text(), print);
     QCOMPARE(element<QAction>(*w, "mnuClose")->text(), close);
+    // The back button reads "Natrag" in every language; it is called in the user's.
     QCOMPARE(element<QPushButton>(*w, "zmajCom")->text(), QStringLiteral("Natrag"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(element(*w, "zmajCom"))->text(QAccessible::Name),
+             back);
     QCOMPARE(w->printData().prompt, prompt);
 }
 
@@ -387,6 +404,8 @@ void TestCaveWindow::closingByAnyWayReleasesTheAnswer_data()
     QTest::newRow("back button") << "zmajCom";
     QTest::newRow("close menu") << "mnuClose";
     QTest::newRow("Escape") << "Escape";
+    // Where the reveal leaves the focus.
+    QTest::newRow("Escape in the answer") << "Escape in the answer";
     QTest::newRow("during the reveal") << "early";
     QTest::newRow("deleted with the program") << "delete";
 }
@@ -407,6 +426,8 @@ void TestCaveWindow::closingByAnyWayReleasesTheAnswer()
         element<QAction>(*w, "mnuClose")->trigger();
     else if (way == "Escape")
         QTest::keyClick(w.data(), Qt::Key_Escape);
+    else if (way == "Escape in the answer")
+        escapeInTheAnswer(*w, 2);
     else
         delete w.data();
     QVERIFY(!m_state->textDatabase.sharedResult());
@@ -516,7 +537,7 @@ void TestCaveWindow::keyboardAndScreenReader()
         const char *name;
     };
     const Named named[] = {{"Text1_2", "Dragon's Cave"},
-                           {"zmajCom", "Natrag"},
+                           {"zmajCom", "Back"},
                            {"Label1", "Fortuna minor (Lesser Fortune)"}};
     for (const Named &n : named) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element(*w, n.element));

@@ -117,18 +117,21 @@ void TestInfoWindow::textsInEveryLanguage_data()
     QTest::addColumn<QString>("mail");
     QTest::addColumn<QString>("web");
     QTest::addColumn<QString>("authors"); // the authors word, then the authors as a group
+    QTest::addColumn<QString>("close");   // what a screen reader calls the close button
     QTest::newRow("hrv") << "hrv"
                          << "Za informacije javite nam se mailom"
                          << "... ili nas posjetite u Internetu:"
-                         << "Autori: Tim programa Pulvaris";
+                         << "Autori: Tim programa Pulvaris"
+                         << "Zatvori";
     QTest::newRow("germ") << "germ"
                           << "Schreiben sie uns eine Mail, wenn Sie zusätzliche Infos brauchen!"
                           << "... oder besuchen Sie uns im Internet:"
-                          << "Autoren: Das Pulvaris-Team";
+                          << "Autoren: Das Pulvaris-Team" << QString::fromUtf8("Schließen");
     QTest::newRow("engl") << "engl"
                           << "Send us a mail, if you want further information!"
                           << "... or visit us in Internet:"
-                          << "Authors: The Pulvaris team";
+                          << "Authors: The Pulvaris team"
+                          << "Close";
 }
 
 void TestInfoWindow::textsInEveryLanguage()
@@ -137,10 +140,15 @@ void TestInfoWindow::textsInEveryLanguage()
     QFETCH(QString, mail);
     QFETCH(QString, web);
     QFETCH(QString, authors);
+    QFETCH(QString, close);
     configure({});
     InfoWindow *w = open(language);
     QCOMPARE(w->windowTitle(), QStringLiteral("Kontakt"));
+    // The close button reads "Zatvori" in every language; it is called in the user's.
     QCOMPARE(element<QPushButton>(*w, "Command1")->text(), QStringLiteral("Zatvori"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(element(*w, "Command1"))->text(QAccessible::Name),
+        close);
     QCOMPARE(element<QLabel>(*w, "Label1_0")->text(), mail);
     QCOMPARE(element<QLabel>(*w, "Label1_1")->text(), web);
 
@@ -378,7 +386,7 @@ void TestInfoWindow::keyboardAndScreenReaderReachEveryLink()
         {"Image3", QAccessible::Button, nullptr},
         {"mailAddress", QAccessible::StaticText, "briefe@pulvaris.example"},
         {"webAddress", QAccessible::StaticText, "http://pulvaris.example/en/"},
-        {"Command1", QAccessible::Button, "Zatvori"}};
+        {"Command1", QAccessible::Button, "Close"}};
     for (const auto &n : named) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(element(*w, n.element));
         QVERIFY(a);

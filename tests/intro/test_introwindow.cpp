@@ -94,6 +94,7 @@ private slots:
     void keysSkip_data();
     void keysSkip();
     void firstFrameIsToldOnceEvenUnseen();
+    void skipCoverIsAnnouncedAsAButton_data();
     void skipCoverIsAnnouncedAsAButton();
     void clickBeforeTheFirstTuneKeepsItSilent();
     void musicCounterOpensTheSecondTune_data();
@@ -343,10 +344,26 @@ void TestIntroWindow::firstFrameIsToldOnceEvenUnseen()
     QCOMPARE(skippedTold.count(), 1);
 }
 
+void TestIntroWindow::skipCoverIsAnnouncedAsAButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hrv") << "hrv" << QString::fromUtf8("Preskoči uvod");
+    QTest::newRow("germ") << "germ" << QString::fromUtf8("Einführung überspringen");
+    QTest::newRow("engl") << "engl"
+                          << "Skip the introduction";
+}
+
 void TestIntroWindow::skipCoverIsAnnouncedAsAButton()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    // The window is made before the language is settled, and may be asked about before then.
+    m_state->currentLanguage = QStringLiteral("engl");
     IntroWindow window(*m_state, IntroPeriods{}, NoSound);
+    QVERIFY(QAccessible::queryAccessibleInterface(cover(window, 4)));
     QSignalSpy handOver(&window, &IntroWindow::handOver);
+    m_state->currentLanguage = language;
     QVERIFY(window.load().ok);
     window.show();
     QAccessibleInterface *intro = QAccessible::queryAccessibleInterface(&window);
@@ -362,7 +379,9 @@ void TestIntroWindow::skipCoverIsAnnouncedAsAButton()
     }
     QVERIFY(skip);
     QCOMPARE(skip->role(), QAccessible::Button);
-    QCOMPARE(skip->text(QAccessible::Name), QStringLiteral("Click here to skip!"));
+    QCOMPARE(skip->text(QAccessible::Name), name);
+    // The tooltip reads the same in every language.
+    QCOMPARE(cover(window, 4)->toolTip(), QStringLiteral("Click here to skip!"));
     QAccessibleActionInterface *action = skip->actionInterface();
     QVERIFY(action);
     QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));

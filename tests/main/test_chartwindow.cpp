@@ -76,6 +76,8 @@ private slots:
     void namesAreNeverCut();
     void meaningAreasOnlyCarryTheirTooltip();
     void screenReaderCanTellTheHouses();
+    void houseTextTellsFigureAndMeaning_data();
+    void houseTextTellsFigureAndMeaning();
     void keyboardSwitchesAHouse();
     void oneReportPerQuestion();
     void reportOfAGermanReading();
@@ -763,9 +765,13 @@ void TestChartWindow::screenReaderCanTellTheHouses()
         const char *element, *name, *description;
     };
     const Case cases[] = {
-        {"TekstGeo_1", "1. Haus: Widder (Erste Mutter)", "Verlust"},
-        {"TekstGeo_4", "4. Haus: Krebs  (Vierte Mutter)", "Rotkopf"},
-        {"TekstGeo_10", "10. Haus: Steinbock (Zweite Mutter)", "Großes Glück"},
+        {"TekstGeo_1", "1. Haus: Widder (Erste Mutter)",
+         "Verlust. Geburt, Einstellung, Aussehen, Persönlichkeit, Schicksal"},
+        {"TekstGeo_4", "4. Haus: Krebs  (Vierte Mutter)",
+         "Rotkopf. Eltern, Erbschaft,  Elterns Haus"},
+        {"TekstGeo_10", "10. Haus: Steinbock (Zweite Mutter)",
+         "Großes Glück. Karriere, Autorität, Arbeitgeber, sozialer Status, Beruf, Chef"},
+        // The witnesses and the Judge have no meaning area: their figure alone.
         {"TekstGeo_13", "Zeuge der Vergangenheit", "Weißkopf"},
         {"TekstGeo_14", "Zeuge der Zukunft", "Trauer"},
         {"TekstGeo_15", "Richter", "Großes Glück"},
@@ -793,6 +799,29 @@ void TestChartWindow::screenReaderCanTellTheHouses()
     QVERIFY(listed.contains("Label4"));
     QVERIFY(listed.contains("TekstGeo_4"));
     QVERIFY(QAccessible::queryAccessibleInterface(find(*w, cellName(4, 0)))->state().invisible);
+}
+
+void TestChartWindow::houseTextTellsFigureAndMeaning_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("engl") << "engl"
+                          << "Way. Birth, attitude, look, personality, destiny";
+    QTest::newRow("hrv") << "hrv"
+                         << "Put. Stav, rodjenje, osobnost, sudbina, izgled";
+}
+
+// What a house means is a tooltip on an area the mouse alone finds; its text box tells it too.
+void TestChartWindow::houseTextTellsFigureAndMeaning()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, description);
+    auto w = makeWindow(language);
+    w->startReading(data::ReadingMode::Kaleidoscope);
+    runToEnd(*w);
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(find(*w, "TekstGeo_1"));
+    QCOMPARE(text->text(QAccessible::Description), description);
+    QVERIFY(description.endsWith(find(*w, "infozoD_1")->toolTip()));
 }
 
 void TestChartWindow::keyboardSwitchesAHouse()

@@ -313,25 +313,33 @@ void TestSettingsWindow::captionsInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions"); // title, Frame1, Command1, Label17, cmdEnde
     QTest::addColumn<QStringList>("sliders");  // red, green, blue
+    // The sample's name, and its description at load and after the green slider is moved.
+    QTest::addColumn<QStringList>("sample");
     QTest::newRow("hrv") << "hrv"
                          << QStringList{"Postavke", "Boja", "Preuzimam ovu boju!",
                                         "Ovdje možete ubrzati ili usporiti slaganje figura u "
                                         "glavnom programu",
                                         "Izlazim"}
-                         << QStringList{"Crvena", "Zelena", "Plava"};
+                         << QStringList{"Crvena", "Zelena", "Plava"}
+                         << QStringList{"Uzorak boje", "crvena 255, zelena 192, plava 128",
+                                        "crvena 0, zelena 224, plava 0"};
     QTest::newRow("germ") << "germ"
                           << QStringList{"Einstellungen", "Farbe", "Farbe übernehmen!",
                                          "Hier können Sie die Geschwindigkeit der "
                                          "Figurenbildung einstellen, so dass dies schneller "
                                          "oder langsamer abläuft.",
                                          "Zurück"}
-                          << QStringList{"Rot", "Grün", "Blau"};
+                          << QStringList{"Rot", "Grün", "Blau"}
+                          << QStringList{"Farbmuster", "Rot 255, Grün 192, Blau 128",
+                                         "Rot 0, Grün 224, Blau 0"};
     QTest::newRow("engl") << "engl"
                           << QStringList{"Settings", "Color", "Set the color!",
                                          "Velocity of sowing figures: you can here speed up, "
                                          "if the casting of points is too slow!",
                                          "Back"}
-                          << QStringList{"Red", "Green", "Blue"};
+                          << QStringList{"Red", "Green", "Blue"}
+                          << QStringList{"Colour sample", "red 255, green 192, blue 128",
+                                         "red 0, green 224, blue 0"};
 }
 
 void TestSettingsWindow::captionsInEveryLanguage()
@@ -339,8 +347,14 @@ void TestSettingsWindow::captionsInEveryLanguage()
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, sliders);
+    QFETCH(QStringList, sample);
     m_state->currentLanguage = language;
+    m_state->figureColourText = "&H80C0FF";
+    WarningLog log;
     SettingsWindow *w = open();
+    // Every element the captions name is there, the green slider's umlaut too.
+    QVERIFY2(log.containing("for its caption").isEmpty(),
+             qPrintable(log.containing("for its caption").join('\n')));
     QCOMPARE(w->windowTitle(), captions[0]);
     QCOMPARE(element<QGroupBox>(*w, "Frame1")->title(), captions[1]);
     QCOMPARE(element<QPushButton>(*w, "Command1")->text(), captions[2]);
@@ -356,6 +370,12 @@ void TestSettingsWindow::captionsInEveryLanguage()
              QStringLiteral("Vratiti se na glavni prozor"));
     QCOMPARE(element<QLabel>(*w, "Picture11")->toolTip(),
              QString::fromUtf8("hier klicken, wenn Kästchen markiert"));
+    // The sample tells its colour in the user's language.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(element(*w, "Picture11"));
+    QCOMPARE(picture->text(QAccessible::Name), sample[0]);
+    QCOMPARE(picture->text(QAccessible::Description), sample[1]);
+    element<QSlider>(*w, Green)->setValue(224);
+    QCOMPARE(picture->text(QAccessible::Description), sample[2]);
     // A fixed window without minimise or maximise box.
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -13,8 +13,9 @@ constexpr ElementCaption Elements[] = {
     {"zmaj", R::Text, {"U zmajevoj spilji", "Drachen´s Höhle", "Dragon's Cave"}},
     {"mnuTisk", R::Text, {"Tiskati", "Speichern / Drucken", "Save/Print"}},
     {"mnuClose", R::Text, {"Zatvori", "Schließen", "Exit"}},
-    // The way back reads the same in every language.
+    // The way back reads the same in every language; a screen reader calls it in the user's.
     {"zmajCom", R::Text, {"Natrag", "Natrag", "Natrag"}},
+    {"zmajCom", R::Name, {"Natrag", "Zurück", "Back"}},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "cavelog.h"
 #include "designfont.h"
 #include "designunits.h"
+#include "mappedtext.h"
 #include "pointcell.h"
 #include "processstate.h"
 
@@ -222,7 +223,8 @@ void CaveWindow::runQueries()
         m_data->setModel(m_answerModel);
         if (m_draw.text >= 1 && m_draw.text <= int(m_answers.size())) {
             QTextEdit *box = m_answers[m_draw.text - 1];
-            m_data->addMapping(box, 0, "plainText");
+            // Escape in the answer, where the reveal leaves the focus, closes the cave.
+            mapTextBox(m_data, box, 0);
             m_data->toFirst();
             // Scrolled to its end, the answer's last line stays clear of the back button.
             QTextFrameFormat frame = box->document()->rootFrame()->frameFormat();

@@ -31,7 +31,9 @@ constexpr ElementCaption InfoElements[] = {
      R::Text,
      {"... ili nas posjetite u Internetu:", "... oder besuchen Sie uns im Internet:",
       "... or visit us in Internet:"}},
+    // The close button reads the same in every language; a screen reader calls it in the user's.
     {"Command1", R::Text, {"Zatvori", "Zatvori", "Zatvori"}},
+    {"Command1", R::Name, {"Zatvori", "Schließen", "Close"}},
     {"Image2", R::ToolTip, {"Pošaljite nam mail", "Mail an uns", "Mail to us"}},
     {"Image3", R::ToolTip, {"Naša web stranica", "Unsere Webseite", "Our web page"}},
 };

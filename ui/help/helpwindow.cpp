@@ -5,9 +5,9 @@
 #include "designunits.h"
 #include "helpcaptions.h"
 #include "helplog.h"
+#include "mappedtext.h"
 #include "processstate.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QDataWidgetMapper>
 #include <QEvent>
@@ -143,10 +143,8 @@ void HelpWindow::showTopic(int topic)
         qCWarning(lcHelp) << "the help table has no column" << Topics[topic].column;
         return;
     }
-    m_data->addMapping(m_text, column, "plainText");
-    // The mapper's editing keys have nothing to edit here, and its Escape (take back an edit)
-    // would keep the key from closing the window.
-    m_text->removeEventFilter(m_data->itemDelegate());
+    // Nothing to edit here: Escape closes the window.
+    mapTextBox(m_data, m_text, column);
     m_data->toLast();
 }
 

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "designunits.h"
+#include "introcaptions.h"
 #include "introlog.h"
 #include "musicdevice.h"
 #include "processstate.h"
@@ -82,12 +83,12 @@ QRect coverRect(int cell)
 constexpr int SkipCover = 4;
 const char *const SkipCoverProperty = "pulvarisSkipCover";
 
-// The skip cover is announced as a button that skips the intro when pressed.
+// The skip cover is announced as a button that skips the intro when pressed. Its name is the
+// cover's own, read when asked: the language comes only with the load.
 class SkipCoverInterface : public QAccessibleWidget
 {
 public:
-    explicit SkipCoverInterface(QWidget *cover)
-        : QAccessibleWidget(cover, QAccessible::Button, cover->accessibleName())
+    explicit SkipCoverInterface(QWidget *cover) : QAccessibleWidget(cover, QAccessible::Button)
     {
         addControllingSignal(QStringLiteral("destroyed()"));
     }
@@ -205,16 +206,15 @@ IntroWindow::IntroWindow(ProcessState &state, const IntroPeriods &periods, const
         cover->setAutoFillBackground(true); // the palette's dark blue, inherited
         m_covers[cell] = cover;
     }
-    // Not translated: the same words in every language. The one square that says it can be
-    // clicked is what a screen reader announces, as a button; Escape, Enter and Space skip too.
+    // The one square that says it can be clicked is what a screen reader announces, as a
+    // button; Escape, Enter and Space skip too.
     for (int cell = 0; cell < core::CellCount; ++cell) {
         if (cell != SkipCover)
             hideFromAccessibility(m_covers[cell]);
     }
-    QLabel *skipCover = m_covers[SkipCover];
-    skipCover->setProperty(SkipCoverProperty, true);
-    skipCover->setToolTip(QStringLiteral("Click here to skip!"));
-    skipCover->setAccessibleName(skipCover->toolTip());
+    m_covers[SkipCover]->setProperty(SkipCoverProperty, true);
+    // In the language the program had so far; the load brings the settled one.
+    applyCaptions(this, IntroCaptions::elements(), m_state.language());
     setAccessibleName(QStringLiteral("Pulvaris"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -269,6 +269,7 @@ data::OpenResult IntroWindow::load()
 {
     ProcessState &state = m_state;
     m_loaded = true;
+    applyCaptions(this, IntroCaptions::elements(), state.language());
     state.random.reseed();
     const int introFigure = state.random.below(IntroAnimation::IntroFigureCount) + 1;
     const int variant = state.random.below(IntroAnimation::VariantCount);

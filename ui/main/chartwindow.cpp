@@ -289,10 +289,11 @@ void ChartWindow::buildHouse(int number)
     hideFromAccessibility(h.clickArea);
 
     if (number <= 12) {
-        // Only a tooltip: what the house stands for.
-        QLabel *meaning = transparentLabel(m_picture, QStringLiteral("infozoD_%1").arg(number),
-                                           ChartLayout::meaningArea(number));
-        hideFromAccessibility(meaning);
+        // Only a tooltip: what the house stands for. The house's text tells it to the keyboard
+        // and a screen reader.
+        h.meaning = transparentLabel(m_picture, QStringLiteral("infozoD_%1").arg(number),
+                                     ChartLayout::meaningArea(number));
+        hideFromAccessibility(h.meaning);
     }
 
     h.text = new QTextEdit(m_picture);
@@ -461,7 +462,7 @@ void ChartWindow::drawHouse(int number)
     h.name->setToolTip(core::latinName(code));
     fitName(h);
     h.text->setAccessibleName(houseHeading(number));
-    h.text->setAccessibleDescription(name);
+    h.text->setAccessibleDescription(textDescription(h));
     const auto lit = core::litCells(code);
     const QColor colour = m_state.figureColour();
     for (int c = 0; c < core::CellCount; ++c) {
@@ -470,6 +471,14 @@ void ChartWindow::drawHouse(int number)
         h.cells[c]->setFill(colour);
         h.cells[c]->setBordered(true);
     }
+}
+
+// The figure's name, then what the house stands for, if it has a meaning area.
+QString ChartWindow::textDescription(const House &h)
+{
+    if (!h.meaning)
+        return h.name->text();
+    return QStringLiteral("%1. %2").arg(h.name->text(), h.meaning->toolTip());
 }
 
 // A name wider or taller than its designed place grows the label around its anchor (the

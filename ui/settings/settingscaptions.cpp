@@ -25,18 +25,18 @@ constexpr ElementCaption Elements[] = {
     {"cmdEnde",
      R::ToolTip,
      {"Vratiti se na glavni prozor", "Vratiti se na glavni prozor", "Vratiti se na glavni prozor"}},
+    // The sample's tooltip is German in every language; what it is, is told in the user's.
     {"Picture11",
      R::ToolTip,
      {"hier klicken, wenn Kästchen markiert", "hier klicken, wenn Kästchen markiert",
       "hier klicken, wenn Kästchen markiert"}},
-};
-
-// The scroll bar is named by the caption beside it, the same in every language.
-constexpr AccessibleName Names[] = {
-    {"SldRot", {"Crvena", "Rot", "Red"}},
-    {"SldGrün", {"Zelena", "Grün", "Green"}},
-    {"SldBlau", {"Plava", "Blau", "Blue"}},
-    {"VScroll1", {"Interval", "Interval", "Interval"}},
+    {"Picture11", R::Name, {"Uzorak boje", "Farbmuster", "Colour sample"}},
+    // The sliders and the scroll bar show no caption of their own; the scroll bar is named by
+    // the caption beside it, the same in every language.
+    {"SldRot", R::Name, {"Crvena", "Rot", "Red"}},
+    {"SldGrün", R::Name, {"Zelena", "Grün", "Green"}},
+    {"SldBlau", R::Name, {"Plava", "Blau", "Blue"}},
+    {"VScroll1", R::Name, {"Interval", "Interval", "Interval"}},
 };
 
 } // namespace
@@ -46,9 +46,7 @@ std::span<const ElementCaption> elements()
     return Elements;
 }
 
-std::span<const AccessibleName> accessibleNames()
-{
-    return Names;
-}
+const Localized SampleColour{"crvena %1, zelena %2, plava %3", "Rot %1, Grün %2, Blau %3",
+                             "red %1, green %2, blue %3"};
 
 } // namespace SettingsCaptions

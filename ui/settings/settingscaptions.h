@@ -11,11 +11,7 @@ namespace SettingsCaptions
 
 std::span<const ElementCaption> elements();
 
-// Names for screen readers of the controls that show no caption of their own.
-struct AccessibleName {
-    const char *element; // UTF-8: one slider's name has an umlaut
-    Localized name;
-};
-std::span<const AccessibleName> accessibleNames();
+// The colour the sample shows, for a screen reader: %1 red, %2 green, %3 blue, 0 to 255.
+extern const Localized SampleColour;
 
 } // namespace SettingsCaptions

@@ -148,7 +148,7 @@ void SettingsWindow::buildColourSample(QWidget *client)
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(DesignUnits::rect(120, 120, 2415, 4845));
 
-    // Told by its tooltip; a click on it does nothing.
+    // Named and described for a screen reader; a click on it does nothing.
     m_sampleBackground = new SampleBackground(frame);
     m_sampleBackground->setObjectName(QStringLiteral("Picture11"));
     m_sampleBackground->setGeometry(DesignUnits::rect(120, 300, 2175, 4425));
@@ -247,12 +247,7 @@ void SettingsWindow::load()
     m_interval->setValue(m_state.revealInterval);
     m_intervalValue->setText(QString::number(m_interval->value()));
 
-    const core::Language language = m_state.language();
-    applyCaptions(this, SettingsCaptions::elements(), language);
-    for (const SettingsCaptions::AccessibleName &name : SettingsCaptions::accessibleNames()) {
-        if (auto *element = findChild<QWidget *>(QString::fromUtf8(name.element)))
-            element->setAccessibleName(name.name.in(language));
-    }
+    applyCaptions(this, SettingsCaptions::elements(), m_state.language());
 }
 
 void SettingsWindow::moveSlider(Component component, int value)
@@ -271,7 +266,11 @@ void SettingsWindow::fillSample(const QColor &colour)
     for (PointCell *point : m_sample)
         point->setFill(colour);
     // What the sample shows, for whoever cannot see it.
-    m_sampleBackground->setAccessibleDescription(m_colourText->text());
+    m_sampleBackground->setAccessibleDescription(
+        SettingsCaptions::SampleColour.in(m_state.language())
+            .arg(colour.red())
+            .arg(colour.green())
+            .arg(colour.blue()));
 }
 
 void SettingsWindow::takeOverColour()

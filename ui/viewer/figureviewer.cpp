@@ -5,6 +5,7 @@
 #include "browsecontrol.h"
 #include "designfont.h"
 #include "designunits.h"
+#include "mappedtext.h"
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
@@ -22,7 +23,6 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcViewer, "pulvaris.viewer")
@@ -54,18 +54,6 @@ std::uint8_t figureNumberOf(int broj)
 {
     return broj >= 0 && broj <= 255 ? std::uint8_t(broj) : 0;
 }
-
-// A mapper's usual delegate watches the bound box's keys: Escape would put the stored text back
-// over what the user typed, and stay in the box. Here Escape closes the window, writing the
-// text, as the close box does.
-class KeysLeftAlone : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    bool eventFilter(QObject *, QEvent *) override { return false; }
-};
 
 } // namespace
 
@@ -176,7 +164,6 @@ void FigureViewer::buildControls()
 
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    m_mapper->setItemDelegate(new KeysLeftAlone(m_mapper));
     connect(m_mapper, &QDataWidgetMapper::currentIndexChanged, this, [this](int row) {
         if (row >= 0)
             m_row = row;
@@ -230,7 +217,9 @@ void FigureViewer::bindResult(data::FigureRecordsModel *result, int row)
     if (result)
         m_mapper->setModel(result);
     if (result && column >= 0) {
-        m_mapper->addMapping(m_text, column, "plainText");
+        // Escape closes the window, writing what is typed, as the close box does; it does not
+        // put the stored text back over it.
+        mapTextBox(m_mapper, m_text, column);
         m_mapper->setCurrentIndex(std::clamp(row, 0, std::max(0, result->rowCount() - 1)));
     }
     if (!hasRecord())

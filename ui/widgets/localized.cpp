@@ -10,12 +10,23 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
+
 Q_LOGGING_CATEGORY(lcWidgets, "pulvaris.widgets")
 
 namespace
 {
 
-void setCaption(QObject *element, CaptionRole role, const QString &text)
+bool hasName(std::span<const ElementCaption> captions, const char *element)
+{
+    return std::ranges::any_of(captions, [element](const ElementCaption &caption) {
+        return caption.role == CaptionRole::Name && std::strcmp(caption.element, element) == 0;
+    });
+}
+
+// named: the table gives the element a Name, which a tooltip does not replace.
+void setCaption(QObject *element, CaptionRole role, const QString &text, bool named)
 {
     if (role == CaptionRole::Name) {
         element->setProperty("accessibleName", text);
@@ -26,7 +37,7 @@ void setCaption(QObject *element, CaptionRole role, const QString &text)
         // An icon is known by its tooltip.
         const QString shown = element->property("text").toString();
         auto *widget = qobject_cast<QWidget *>(element);
-        if (widget && shown.isEmpty() &&
+        if (widget && !named && shown.isEmpty() &&
             (qobject_cast<QLabel *>(element) || qobject_cast<QAbstractButton *>(element)))
             widget->setAccessibleName(text);
         return;
@@ -47,7 +58,7 @@ void applyCaptions(QWidget *window, std::span<const ElementCaption> captions,
                    core::Language language)
 {
     for (const ElementCaption &caption : captions) {
-        const QString name = QString::fromLatin1(caption.element);
+        const QString name = QString::fromUtf8(caption.element);
         QObject *element =
             name == window->objectName() ? window : window->findChild<QObject *>(name);
         if (!element) {
@@ -55,6 +66,7 @@ void applyCaptions(QWidget *window, std::span<const ElementCaption> captions,
                                  << "for its caption";
             continue;
         }
-        setCaption(element, caption.role, caption.text.in(language));
+        setCaption(element, caption.role, caption.text.in(language),
+                   hasName(captions, caption.element));
     }
 }

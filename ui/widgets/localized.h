@@ -33,10 +33,11 @@ enum class CaptionRole { Text, ToolTip, Name };
 
 // A caption of one element, found by its objectName. Text is the caption (a window's title,
 // a menu's or frame's title, a button's or label's text); a tooltip on an element without text
-// (an icon) is also its accessible name; Name is the accessible name of an element that shows
-// no caption of its own.
+// (an icon) is also its accessible name, unless the table gives it a Name; Name is the
+// accessible name of an element that shows no caption of its own, or whose caption reads the
+// same in every language.
 struct ElementCaption {
-    const char *element;
+    const char *element; // UTF-8, as objectNames may hold umlauts
     CaptionRole role;
     Localized text;
 };

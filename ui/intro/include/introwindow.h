@@ -31,9 +31,10 @@ public:
                          const MusicOutput &music = {}, QWidget *parent = nullptr);
     ~IntroWindow() override; // its unload: sends "close" to the music device
 
-    // The load steps in order: intro figure and picture variant from the random source after
-    // reseeding, lit marks, open the first tune and start Timer4, then open the TextDatabase
-    // of the current language; returns that result (the caller handles failure).
+    // The load steps in order: the captions in the current language, now settled; intro figure
+    // and picture variant from the random source after reseeding, lit marks, open the first
+    // tune and start Timer4, then open the TextDatabase of the current language; returns that
+    // result (the caller handles failure).
     data::OpenResult load();
     // What the main window's commands do to the music: "close" to MMControl1 and stop Timer5.
     void stopMusic();

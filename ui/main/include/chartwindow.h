@@ -112,6 +112,7 @@ private:
         QRect nameBase; // the name label's place before it is fitted to a name
         QTextEdit *text = nullptr;
         QLabel *clickArea = nullptr;
+        QLabel *meaning = nullptr; // infozoD, houses 1 to 12: what the house stands for
         QDataWidgetMapper *data = nullptr;
         QTimer *timer = nullptr;
     };
@@ -125,6 +126,7 @@ private:
     void loadHouseTexts(data::ReadingMode mode);
     void drawHouse(int number);
     void fitName(House &h);
+    static QString textDescription(const House &h);
     void revealTick(int house);
     void endReveal();
     void stopReveal();
