@@ -8,12 +8,12 @@
 #include "reportcaptions.h"
 #include "reportslog.h"
 #include "rtf.h"
+#include "screenfit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -21,7 +21,6 @@
 #include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -107,8 +106,7 @@ ReportViewer::ReportViewer(ProcessState &state, QWidget *parent)
 
     buildMenu();
     load();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 ReportViewer::~ReportViewer() = default;

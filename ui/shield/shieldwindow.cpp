@@ -5,6 +5,7 @@
 #include "judgement.h"
 #include "messagebox.h"
 #include "processstate.h"
+#include "screenfit.h"
 #include "shieldcaptions.h"
 #include "shielddrawing.h"
 #include "shieldlog.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -26,7 +26,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -109,14 +108,11 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
     // Tall enough for most of the judgement, too.
     QSize size = m_picture->sizeHint().expandedTo(QSize(0, PaneHeight)) +
                  QSize(PaneWidth + 24, menuBar()->sizeHint().height() + 8);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
+    const QRect available = availableScreenArea(this);
+    if (!available.isEmpty())
         size = size.boundedTo(available.size() * 0.95);
-        resize(size);
-        move(available.center() - rect().center());
-    } else {
-        resize(size);
-    }
+    resize(size);
+    centreOnScreen(this);
     // The pane keeps its width; the shield takes the rest.
     splitter->setSizes({std::max(size.width() - PaneWidth, 1), PaneWidth});
 }

@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "screenfit.h"
 #include "viewercaptions.h"
 #include "viewerlog.h"
 
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStyledItemDelegate>
@@ -193,11 +193,7 @@ void FigureViewer::load()
 {
     applyCaptions(this, ViewerCaptions::viewerElements(), m_language);
     adjustSize();
-    if (const QScreen *screen = this->screen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    centreOnScreen(this);
 
     m_figureNumber = 1;
     data::TextDatabase &db = m_state.textDatabase;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -10,3 +11,9 @@ class QWidget;
 // marked as a container with the property "pulvarisContainer").
 void FitFormToScreen(QWidget *window, int designWidth, int designHeight);
 void FitFormToScreen(QWidget *window, int designWidth, int designHeight, QSize screen);
+
+// The free area of the screen a window is on, or of the primary screen while it has none;
+// empty without any screen.
+QRect availableScreenArea(const QWidget *window);
+// Moves a window, frame and all, to the middle of that area.
+void centreOnScreen(QWidget *window);
