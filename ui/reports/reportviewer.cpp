@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QResizeEvent>
@@ -99,10 +98,7 @@ ReportViewer::ReportViewer(ProcessState &state, QWidget *parent)
                          : QFileDialog::getOpenFileName(owner, caption, folder,
                                                         QString::fromLatin1(Filter));
     };
-    m_setUpPrinter = [](QPrinter &printer, QWidget *owner) {
-        QPrintDialog dialog(&printer, owner);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    m_setUpPrinter = Printing::showDialog;
 
     buildMenu();
     load();
@@ -236,36 +232,22 @@ bool ReportViewer::saveFile(const QString &path)
 
 void ReportViewer::printBox()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_setUpPrinter(printer, this))
-        return;
-    if (!print(printer))
-        MessageBox::critical(this, text("printFailed"));
+    Printing::run(
+        this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
+        text("printFailed"));
 }
 
 bool ReportViewer::print(QPrinter &printer)
 {
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    // Margins measured from the paper's edges, whatever the printer cannot reach.
-    if (!printer.setPageMargins(
-            QMarginsF(PrintMarginInch, PrintMarginInch, PrintMarginInch, PrintMarginInch),
-            QPageLayout::Inch)) {
-        qCWarning(lcReports) << "the printer refuses one-inch margins";
+    if (!Printing::setUpPage(printer, PrintMarginInch, QPageLayout::Inch))
         return false;
-    }
     // A copy laid out for the printer's page, so that Qt adds no margins or numbers of its own.
     std::unique_ptr<QTextDocument> document(m_box->document()->clone());
     document->setDocumentMargin(0);
     document->documentLayout()->setPaintDevice(&printer);
     document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     document->print(&printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        qCWarning(lcReports) << "printing failed on" << printer.printerName()
-                             << printer.outputFileName();
-        return false;
-    }
-    return true;
+    return Printing::succeeded(printer);
 }
 
 // Frame and box keep fitted to the window; a size that would come out zero or below is not

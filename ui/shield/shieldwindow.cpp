@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -78,10 +77,7 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmShield"));
     m_chooseFile = defaultChooseFile;
-    m_setUpPrinter = [](QPrinter &printer, QWidget *owner) {
-        QPrintDialog dialog(&printer, owner);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    m_setUpPrinter = Printing::showDialog;
     buildMenu();
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
@@ -305,11 +301,9 @@ bool ShieldWindow::savePicture(const QString &path)
 
 void ShieldWindow::printShield()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_setUpPrinter(printer, this))
-        return;
-    if (!print(printer))
-        MessageBox::critical(this, ShieldCaptions::PrintFailed.in(m_language));
+    Printing::run(
+        this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
+        ShieldCaptions::PrintFailed.in(m_language));
 }
 
 QString ShieldWindow::judgementHtml() const
@@ -331,10 +325,8 @@ bool ShieldWindow::print(QPrinter &printer)
         qCWarning(lcShield) << "no chart to print";
         return false;
     }
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    printer.setPageMargins(QMarginsF(PrintMarginMm, PrintMarginMm, PrintMarginMm, PrintMarginMm),
-                           QPageLayout::Millimeter);
+    if (!Printing::setUpPage(printer, PrintMarginMm, QPageLayout::Millimeter))
+        return false;
     QPainter painter;
     if (!painter.begin(&printer)) {
         qCWarning(lcShield) << "cannot print on" << printer.printerName()
@@ -375,10 +367,5 @@ bool ShieldWindow::print(QPrinter &printer)
     }
     judgement.drawContents(&painter);
     painter.end();
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        qCWarning(lcShield) << "printing failed on" << printer.printerName()
-                            << printer.outputFileName();
-        return false;
-    }
-    return true;
+    return Printing::succeeded(printer);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing.h"
 #include "report.h"
 #include "sidewindow.h"
 
@@ -43,7 +44,7 @@ public:
     // dialog (false: cancelled).
     using ChooseFile = std::function<QString(QWidget *parent, bool forSaving)>;
     void setFileChooser(ChooseFile choose) { m_chooseFile = std::move(choose); }
-    using SetUpPrinter = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    using SetUpPrinter = Printing::Dialog;
     void setPrintDialog(SetUpPrinter setUp) { m_setUpPrinter = std::move(setUp); }
 
 protected:
