@@ -153,9 +153,9 @@ int ReportViewer::lineWidth() const
     return int(inches * m_box->logicalDpiX());
 }
 
-QString ReportViewer::text(const char *name) const
+QString ReportViewer::text(const Localized &message) const
 {
-    return ReportCaptions::message(name).in(m_state.language());
+    return message.in(m_state.language());
 }
 
 void ReportViewer::insertRuns(const QList<core::ReportRun> &runs)
@@ -216,7 +216,7 @@ void ReportViewer::save()
 bool ReportViewer::saveFile(const QString &path)
 {
     if (QFileInfo::exists(path) &&
-        MessageBox::question(this, text("overwrite")) != MessageBox::Answer::Yes)
+        MessageBox::question(this, text(ReportCaptions::Overwrite)) != MessageBox::Answer::Yes)
         return false;
     // Written beside and moved into place whole: a failed save leaves the old file as it was.
     QSaveFile file(path);
@@ -224,7 +224,7 @@ bool ReportViewer::saveFile(const QString &path)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const QString reason = file.errorString();
         qCWarning(lcReports) << "cannot save" << path << ":" << reason;
-        MessageBox::critical(this, text("saveFailed").arg(reason));
+        MessageBox::critical(this, text(ReportCaptions::SaveFailed).arg(reason));
         return false;
     }
     return true;
@@ -234,7 +234,7 @@ void ReportViewer::printBox()
 {
     Printing::run(
         this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
-        text("printFailed"));
+        text(ReportCaptions::PrintFailed));
 }
 
 bool ReportViewer::print(QPrinter &printer)

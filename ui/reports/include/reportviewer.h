@@ -11,6 +11,7 @@ class QPrinter;
 class QTextEdit;
 class QFrame;
 class ProcessState;
+struct Localized;
 
 // The report viewer "rtfViewer": a rich-text box that the reports write into, opened and
 // saved as RTF files and printed with one-inch margins.
@@ -56,7 +57,8 @@ private:
     void open();
     void save();
     void printBox();
-    QString text(const char *name) const;
+    // A message in the language of the moment.
+    QString text(const Localized &message) const;
 
     ProcessState &m_state;
     QFrame *m_frame = nullptr;
