@@ -29,8 +29,6 @@ std::span<const ElementCaption> elements()
 const Localized Overwrite{"Postoji datoteka s istim imenom. Prepisati?",
                           "Die Datei mit diesem Namen ist schon vorhanden! Überschreiben?",
                           "There is a file with the same name. Overwrite?"};
-const Localized PrintFailed{"Greska! Tiskanje nije moguce!", "Fehler. Drucken ist nicht möglich!",
-                            "Error! It is not possible to print!"};
 // Not in the design, which passes a failed save over: the user must know the report is not
 // kept.
 const Localized SaveFailed{"Izvještaj nije pohranjen: %1",

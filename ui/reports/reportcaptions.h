@@ -12,7 +12,6 @@ namespace ReportCaptions
 std::span<const ElementCaption> elements();
 
 extern const Localized Overwrite;
-extern const Localized PrintFailed;
 extern const Localized SaveFailed; // %1 the reason
 
 } // namespace ReportCaptions

@@ -9,6 +9,7 @@
 #include "reportslog.h"
 #include "rtf.h"
 #include "screenfit.h"
+#include "sharedcaptions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
@@ -234,7 +235,7 @@ void ReportViewer::printBox()
 {
     Printing::run(
         this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
-        text(ReportCaptions::PrintFailed));
+        text(SharedCaptions::PrintFailed));
 }
 
 bool ReportViewer::print(QPrinter &printer)

@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "processstate.h"
 #include "screenfit.h"
+#include "sharedcaptions.h"
 #include "shieldcaptions.h"
 #include "shielddrawing.h"
 #include "shieldlog.h"
@@ -303,7 +304,7 @@ void ShieldWindow::printShield()
 {
     Printing::run(
         this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
-        ShieldCaptions::PrintFailed.in(m_language));
+        SharedCaptions::PrintFailed.in(m_language));
 }
 
 QString ShieldWindow::judgementHtml() const
