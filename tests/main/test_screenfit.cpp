@@ -12,6 +12,8 @@ class TestScreenFit : public QObject
 private slots:
     void fitsToScreen_data();
     void fitsToScreen();
+    void centresOnTheScreen_data();
+    void centresOnTheScreen();
 };
 
 void TestScreenFit::fitsToScreen_data()
@@ -53,6 +55,27 @@ void TestScreenFit::fitsToScreen()
              QRect(int(200 * ratio), int(100 * ratio), int(150 * ratio), int(20 * ratio)));
     // The font grows by the ratio, added: 8.25 + 1.28 on a 1024 x 768 screen, + 0.8 on 640 x 480.
     QVERIFY(qAbs(label->font().pointSizeF() - (8.25 + ratio)) < 0.02);
+}
+
+void TestScreenFit::centresOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(300, 200);
+    QTest::newRow("odd sides") << QSize(583, 319);
+    QTest::newRow("larger than the screen") << QSize(1000, 700);
+}
+
+void TestScreenFit::centresOnTheScreen()
+{
+    QFETCH(QSize, size);
+    QWidget window;
+    window.resize(size);
+    window.move(5, 5);
+    centreOnScreen(&window);
+    const QRect area = availableScreenArea(&window);
+    QVERIFY(!area.isEmpty());
+    QVERIFY((window.frameGeometry().center() - area.center()).manhattanLength() <= 1);
+    QCOMPARE(window.size(), size);
 }
 
 QTEST_MAIN(TestScreenFit)

@@ -147,6 +147,12 @@ void TestOwnPointsDialog::entriesGiveTheMothers_data()
                                                                "11",  "(1)", "6\n", "(2)", //
                                                                "(1)", "(1)", "70",  "1\n"}
                                                 << Mothers{2121, 2211, 1122, 1121};
+    // No count is negative: a minus sign, like any key but a digit, is passed over.
+    QTest::newRow("a minus sign") << QStringList{"-7\n", "4-\n", "-4\n", "9\n", //
+                                                 "-12",  "3\n",  "8\n",  "1-5", //
+                                                 "1\n",  "1\n",  "5\n",  "33",  //
+                                                 "22",   "10",   "5\n",  "40"}
+                                  << Mothers{1221, 2121, 1111, 2212};
 }
 
 void TestOwnPointsDialog::entriesGiveTheMothers()
@@ -170,11 +176,8 @@ void TestOwnPointsDialog::countsThatMakeNoLineAreRefused_data()
     QTest::addColumn<bool>("onASetLine"); // refused there too; otherwise Enter moves on
     QTest::newRow("none") << "0\n" << true;
     QTest::newRow("none, twice") << "00" << true;
-    QTest::newRow("negative") << "-3\n" << true;
-    QTest::newRow("negative, two digits") << "-12" << true;
-    QTest::newRow("a lone minus") << "-\n" << true;
-    QTest::newRow("minus after a digit") << "5-" << true;
     QTest::newRow("Enter with nothing typed") << "\n" << false;
+    QTest::newRow("a lone minus") << "-\n" << false;
 }
 
 void TestOwnPointsDialog::countsThatMakeNoLineAreRefused()

@@ -42,6 +42,7 @@ private slots:
     void openingWhatIsNotRichTextChangesNothing();
     void printsPagesWithOneInchMargins();
     void emptyBoxPrintsOneBlankPage();
+    void failedPrintIsSaid_data();
     void failedPrintIsSaid();
     void linesBreakAtThePaperLessHalfAnInch();
     void resizeKeepsTheBoxFitted();
@@ -351,16 +352,29 @@ void TestReportViewer::emptyBoxPrintsOneBlankPage()
     QVERIFY(pdfTool("pdftotext", {pdf, "-"}).trimmed().isEmpty());
 }
 
+void TestReportViewer::failedPrintIsSaid_data()
+{
+    QTest::addColumn<QString>("file"); // a name alone is made in the test's folder
+    QTest::addColumn<QSizeF>("paper"); // millimetres
+    QTest::newRow("file not written") << "/nonexistent-folder/report.pdf" << QSizeF(210, 297);
+    QTest::newRow("no room for the margins") << "small.pdf" << QSizeF(20, 297);
+}
+
 void TestReportViewer::failedPrintIsSaid()
 {
+    QFETCH(QString, file);
+    QFETCH(QSizeF, paper);
+    const QString pdf = QDir(m_dir.path()).filePath(file);
     auto viewer = makeViewer("hrv");
-    viewer->setPrintDialog([](QPrinter &printer, QWidget *) {
+    viewer->setPrintDialog([&](QPrinter &printer, QWidget *) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName("/nonexistent-folder/report.pdf");
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(paper, QPageSize::Millimeter));
         return true;
     });
     element<QAction>(*viewer, "mnuPrint")->trigger();
     QCOMPARE(MessageBox::shownTexts(), QStringList{"Greska! Tiskanje nije moguce!"});
+    QVERIFY(!QFile::exists(pdf));
     // Cancelled in the dialog: nothing printed, nothing said.
     MessageBox::clearShownTexts();
     viewer->setPrintDialog([](QPrinter &, QWidget *) { return false; });

@@ -8,10 +8,13 @@
 #include "shieldwindow.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -170,6 +173,7 @@ private slots:
     void savesSvgAndPng();
     void failedSaveIsSaid();
     void printsOnePage();
+    void failedPrintIsSaid_data();
     void failedPrintIsSaid();
     void keyboardAndScreenReader();
 
@@ -663,17 +667,31 @@ void TestShieldWindow::printsOnePage()
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
 }
 
+void TestShieldWindow::failedPrintIsSaid_data()
+{
+    QTest::addColumn<QString>("file"); // a name alone is made in the test's folder
+    QTest::addColumn<QSizeF>("paper"); // millimetres
+    QTest::newRow("file not written") << "/nonexistent-folder/shield.pdf" << QSizeF(210, 297);
+    // Narrower than a margin: printed with other margins, it would pass for done.
+    QTest::newRow("no room for the margins") << "small.pdf" << QSizeF(10, 297);
+}
+
 void TestShieldWindow::failedPrintIsSaid()
 {
+    QFETCH(QString, file);
+    QFETCH(QSizeF, paper);
+    const QString pdf = QDir(m_dir.path()).filePath(file);
     auto window = makeWindow("hrv");
     window->showChart(chartOf(Tristitia));
-    window->setPrintDialog([](QPrinter &printer, QWidget *) {
+    window->setPrintDialog([&](QPrinter &printer, QWidget *) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName("/nonexistent-folder/shield.pdf");
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(paper, QPageSize::Millimeter));
         return true;
     });
     element<QAction>(*window, "mnuPrint")->trigger();
     QCOMPARE(MessageBox::shownTexts(), QStringList{"Greska! Tiskanje nije moguce!"});
+    QVERIFY(!QFile::exists(pdf));
     // Cancelled in the dialog: nothing printed, nothing said.
     MessageBox::clearShownTexts();
     window->setPrintDialog([](QPrinter &, QWidget *) { return false; });

@@ -7,6 +7,7 @@
 #include "cavelog.h"
 #include "designfont.h"
 #include "designunits.h"
+#include "figurereveal.h"
 #include "mappedtext.h"
 #include "pointcell.h"
 #include "processstate.h"
@@ -22,7 +23,6 @@
 #include <QSqlError>
 #include <QTextEdit>
 #include <QTextFrame>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcCave, "pulvaris.cave")
 
@@ -49,7 +49,6 @@ constexpr int AnswerWidth = 5775;
 constexpr std::array<int, 4> AnswerHeights{3975, 3975, 3975, 4335};
 
 constexpr int RevealMs = 270;
-constexpr int LastCell = core::CellCount - 1;
 
 const QColor PointColour(255, 255, 0);
 const QColor CaptionColour(255, 255, 0);
@@ -123,13 +122,14 @@ void CaveWindow::buildControls()
     m_area->setAutoFillBackground(true);
     setCentralWidget(m_area);
 
+    FigureReveal::Cells cells{};
     for (int c = 0; c < core::CellCount; ++c) {
         auto *cell = new PointCell(m_area);
         cell->setObjectName(QStringLiteral("Shape1_%1").arg(c));
         cell->setOval(true);
         cell->setGeometry(
             DesignUnits::rect(CellLefts[c % 3], CellTops[c / 3], CellWidth, CellHeight));
-        m_cells[c] = cell;
+        cells[c] = cell;
     }
 
     m_caption = new QLabel(m_area);
@@ -171,11 +171,8 @@ void CaveWindow::buildControls()
     m_back->hide();
     connect(m_back, &QPushButton::clicked, this, &CaveWindow::close);
 
-    m_reveal = new QTimer(this);
-    m_reveal->setObjectName(QStringLiteral("proba"));
-    m_reveal->setInterval(RevealMs);
-    m_reveal->setTimerType(Qt::PreciseTimer);
-    connect(m_reveal, &QTimer::timeout, this, &CaveWindow::revealTick);
+    m_reveal = new FigureReveal(cells, Qt::black, PointColour, RevealMs, this);
+    connect(m_reveal, &FigureReveal::finished, this, &CaveWindow::revealAnswer);
 }
 
 // The window's fixed size: the client area as designed, the menu bar above it.
@@ -187,7 +184,6 @@ void CaveWindow::setClientWidth(int units)
 
 void CaveWindow::load()
 {
-    m_step = 0;
     m_language = m_state.language();
     applyCaptions(this, CaveCaptions::elements(), m_language);
     // The menu bar's height follows from its captions.
@@ -195,7 +191,6 @@ void CaveWindow::load()
     m_caption->hide();
     runQueries();
     drawFigure();
-    m_reveal->start();
 }
 
 void CaveWindow::runQueries()
@@ -256,46 +251,27 @@ void CaveWindow::runQueries()
 
 void CaveWindow::drawFigure()
 {
-    for (PointCell *cell : m_cells) {
-        cell->setFill(Qt::black);
-        cell->hide();
-        cell->setBordered(false);
-    }
     m_caption->hide();
+    FigureReveal::Lit lit{};
     // A number outside the table draws nothing and leaves the caption as it was.
     if (m_draw.figure >= 1 && m_draw.figure <= 16) {
         const int code = core::caveOrder()[m_draw.figure - 1];
         m_caption->setText(QStringLiteral("%1 (%2)").arg(
             QLatin1String(CaveCaptions::LatinNames[m_draw.figure - 1]),
             core::displayName(code, m_language)));
-        const auto lit = core::litCells(code);
-        for (int c = 0; c < core::CellCount; ++c) {
-            if (!lit[c])
-                continue;
-            // The border marks the cell as lit for the reveal.
-            m_cells[c]->setFill(PointColour);
-            m_cells[c]->setBordered(true);
-        }
+        lit = core::litCells(code);
     }
     // The points are not told: the answer box tells its figure.
     for (QTextEdit *box : m_answers) {
         box->setAccessibleName(windowTitle());
         box->setAccessibleDescription(m_caption->text());
     }
-    m_cells[0]->show();
+    m_reveal->start(lit);
 }
 
-void CaveWindow::revealTick()
+// The figure stands whole: its caption, the answer and the way back follow.
+void CaveWindow::revealAnswer()
 {
-    if (m_step > LastCell)
-        return;
-    ++m_step;
-    if (m_step <= LastCell) {
-        // An unlit cell stays hidden but takes its tick.
-        if (m_cells[m_step]->isBordered())
-            m_cells[m_step]->show();
-        return;
-    }
     m_caption->show();
     setClientWidth(WideWidth);
     // The answer box shows only now, so that neither the keyboard nor a screen reader
@@ -305,7 +281,6 @@ void CaveWindow::revealTick()
         m_answers[m_draw.text - 1]->setFocus();
     }
     m_back->show();
-    m_reveal->stop();
 }
 
 // The print-out asks for the question, then writes it with today's date, the figure and the

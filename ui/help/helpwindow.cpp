@@ -7,12 +7,12 @@
 #include "helplog.h"
 #include "mappedtext.h"
 #include "processstate.h"
+#include "screenfit.h"
 
 #include <QAction>
 #include <QDataWidgetMapper>
 #include <QEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -81,7 +81,7 @@ HelpWindow::HelpWindow(ProcessState &state, QWidget *parent) : SideWindow(parent
     applyCaptions(this, HelpCaptions::elements(), m_language);
     // Wide enough for every entry of the menu, should a language need more than the design.
     resize(std::max(px(WindowWidth), menuBar()->sizeHint().width()), px(WindowHeight));
-    centreOnScreen();
+    centreOnScreen(this);
 
     showTopic(0);
     m_text->setFocus();
@@ -114,15 +114,6 @@ void HelpWindow::buildMenu()
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(font, &QAction::triggered, this, &HelpWindow::enlargeText);
     connect(add("mnuExit"), &QAction::triggered, this, &HelpWindow::close);
-}
-
-void HelpWindow::centreOnScreen()
-{
-    if (const QScreen *s = screen()) {
-        QRect place = frameGeometry();
-        place.moveCenter(s->availableGeometry().center());
-        move(place.topLeft());
-    }
 }
 
 // Each choice reads the help row afresh, so the window shows what the table holds now.

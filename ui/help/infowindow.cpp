@@ -11,13 +11,13 @@
 #include "linklabel.h"
 #include "processstate.h"
 #include "pulvarisversion.h"
+#include "screenfit.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace
@@ -217,7 +217,7 @@ InfoWindow::InfoWindow(ProcessState &state, QWidget *parent) : SideWindow(parent
                    Qt::WindowCloseButtonHint);
     build();
     setFixedSize(px(ClientWidth), px(ClientHeight));
-    centreOnScreen();
+    centreOnScreen(this);
     load();
 }
 
@@ -328,15 +328,6 @@ void InfoWindow::open(const Link &link)
         qCWarning(lcHelp).noquote()
             << QStringLiteral("nothing could open %1 (is xdg-open installed?)")
                    .arg(link.target.toString());
-}
-
-void InfoWindow::centreOnScreen()
-{
-    if (const QScreen *s = screen()) {
-        QRect place = frameGeometry();
-        place.moveCenter(s->availableGeometry().center());
-        move(place.topLeft());
-    }
 }
 
 #include "infowindow.moc"

@@ -7,17 +7,16 @@
 #include "introlog.h"
 #include "musicdevice.h"
 #include "processstate.h"
+#include "screenfit.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -231,8 +230,7 @@ IntroWindow::IntroWindow(ProcessState &state, const IntroPeriods &periods, const
     buildTimers(periods);
     showAnimationState();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 IntroWindow::~IntroWindow()

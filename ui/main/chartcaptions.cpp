@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartcaptions.h"
 
+#include "sharedcaptions.h"
+
 namespace ChartCaptions
 {
 
@@ -64,13 +66,9 @@ constexpr ElementCaption Elements[] = {
      {"Koncentriraj se na svoj problem!", "Konzentrieren Sie sich auf Ihr Problem!",
       "Concentrate on your problem"}},
     // Witnesses and the Judge
-    {"lijeviSvjedok",
-     R::Text,
-     {"Svjedok prošlosti", "Zeuge der Vergangenheit", "Testimony of the past"}},
-    {"desnisvjedok",
-     R::Text,
-     {"Svjedok budućnosti", "Zeuge der Zukunft", "Testimony of the future"}},
-    {"lblSudac", R::Text, {"Sudac", "Richter", "Judge"}},
+    {"lijeviSvjedok", R::Text, SharedCaptions::PastWitness},
+    {"desnisvjedok", R::Text, SharedCaptions::FutureWitness},
+    {"lblSudac", R::Text, SharedCaptions::Judge},
     // Each witness carries the tooltip of its own time.
     {"lijeviSvjedok",
      R::ToolTip,

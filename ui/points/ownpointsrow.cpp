@@ -117,7 +117,6 @@ void OwnPointsRow::setTyped(const QString &typed)
 
 void OwnPointsRow::takeTyped(bool moveOn)
 {
-    // A lone minus sign is no count at all: the window refuses it as it refuses 0.
     const int count = m_typed.toInt();
     setTyped(QString());
     emit countEntered(count, moveOn);
@@ -187,18 +186,8 @@ void OwnPointsRow::keyPressEvent(QKeyEvent *event)
         const QString typed = m_typed + text;
         setTyped(typed);
         // No count has more digits than this: take it without waiting for Enter.
-        if (typed.size() - (typed.startsWith(u'-') ? 1 : 0) >= MaxDigits)
+        if (typed.size() >= MaxDigits)
             takeTyped(true);
-        return;
-    }
-    if (mods == Qt::NoModifier && text == QLatin1String("-")) {
-        // A minus sign only begins a count; anywhere else it spoils what was typed.
-        if (m_typed.isEmpty()) {
-            setTyped(text);
-        } else {
-            setTyped(QString());
-            emit refused();
-        }
         return;
     }
     switch (event->key()) {

@@ -19,7 +19,7 @@ public:
     int points() const { return m_points; }
     // The count the points came from, 0 when they were clicked.
     int count() const { return m_count; }
-    // What has been typed and not yet taken: digits, perhaps after a minus sign.
+    // The digits typed and not yet taken.
     const QString &typed() const { return m_typed; }
 
     void setPoints(int points, int count = 0);
@@ -33,8 +33,7 @@ signals:
     void pointsChosen(int points, bool moveOn);
     // A typed count to be taken (it may be none that makes a line).
     void countEntered(int count, bool moveOn);
-    // Typed keys that make no count: a minus sign after digits, Enter with nothing typed on an
-    // empty row.
+    // Enter with nothing typed on an empty row.
     void refused();
     void backRequested();
     // Up and Down by one line, Left and Right by one Mother.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reportcaptions.h"
 
-#include <cstring>
-
 namespace ReportCaptions
 {
 
@@ -21,26 +19,6 @@ constexpr ElementCaption Elements[] = {
     {"Box1", R::Name, {"Izvještaj", "Bericht", "Report"}},
 };
 
-struct Message {
-    const char *name;
-    Localized text;
-};
-
-constexpr Message Messages[] = {
-    {"overwrite",
-     {"Postoji datoteka s istim imenom. Prepisati?",
-      "Die Datei mit diesem Namen ist schon vorhanden! Überschreiben?",
-      "There is a file with the same name. Overwrite?"}},
-    {"printFailed",
-     {"Greska! Tiskanje nije moguce!", "Fehler. Drucken ist nicht möglich!",
-      "Error! It is not possible to print!"}},
-    // Not in the design, which passes a failed save over: the user must know the report is
-    // not kept.
-    {"saveFailed",
-     {"Izvještaj nije pohranjen: %1", "Der Bericht wurde nicht gespeichert: %1",
-      "The report was not saved: %1"}},
-};
-
 } // namespace
 
 std::span<const ElementCaption> elements()
@@ -48,13 +26,13 @@ std::span<const ElementCaption> elements()
     return Elements;
 }
 
-Localized message(const char *name)
-{
-    for (const Message &m : Messages) {
-        if (std::strcmp(m.name, name) == 0)
-            return m.text;
-    }
-    return {"", "", ""};
-}
+const Localized Overwrite{"Postoji datoteka s istim imenom. Prepisati?",
+                          "Die Datei mit diesem Namen ist schon vorhanden! Überschreiben?",
+                          "There is a file with the same name. Overwrite?"};
+// Not in the design, which passes a failed save over: the user must know the report is not
+// kept.
+const Localized SaveFailed{"Izvještaj nije pohranjen: %1",
+                           "Der Bericht wurde nicht gespeichert: %1",
+                           "The report was not saved: %1"};
 
 } // namespace ReportCaptions

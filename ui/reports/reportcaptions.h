@@ -10,7 +10,8 @@ namespace ReportCaptions
 {
 
 std::span<const ElementCaption> elements();
-// The messages, by name: "overwrite", "printFailed", "saveFailed".
-Localized message(const char *name);
+
+extern const Localized Overwrite;
+extern const Localized SaveFailed; // %1 the reason
 
 } // namespace ReportCaptions

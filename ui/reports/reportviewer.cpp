@@ -8,20 +8,19 @@
 #include "reportcaptions.h"
 #include "reportslog.h"
 #include "rtf.h"
+#include "screenfit.h"
+#include "sharedcaptions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -100,15 +99,11 @@ ReportViewer::ReportViewer(ProcessState &state, QWidget *parent)
                          : QFileDialog::getOpenFileName(owner, caption, folder,
                                                         QString::fromLatin1(Filter));
     };
-    m_setUpPrinter = [](QPrinter &printer, QWidget *owner) {
-        QPrintDialog dialog(&printer, owner);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    m_setUpPrinter = Printing::showDialog;
 
     buildMenu();
     load();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 ReportViewer::~ReportViewer() = default;
@@ -170,9 +165,9 @@ int ReportViewer::lineWidth() const
     return int(inches * m_box->logicalDpiX());
 }
 
-QString ReportViewer::text(const char *name) const
+QString ReportViewer::text(const Localized &message) const
 {
-    return ReportCaptions::message(name).in(m_state.language());
+    return message.in(m_state.language());
 }
 
 void ReportViewer::insertRuns(const QList<core::ReportRun> &runs)
@@ -233,7 +228,7 @@ void ReportViewer::save()
 bool ReportViewer::saveFile(const QString &path)
 {
     if (QFileInfo::exists(path) &&
-        MessageBox::question(this, text("overwrite")) != MessageBox::Answer::Yes)
+        MessageBox::question(this, text(ReportCaptions::Overwrite)) != MessageBox::Answer::Yes)
         return false;
     // Written beside and moved into place whole: a failed save leaves the old file as it was.
     QSaveFile file(path);
@@ -241,7 +236,7 @@ bool ReportViewer::saveFile(const QString &path)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const QString reason = file.errorString();
         qCWarning(lcReports) << "cannot save" << path << ":" << reason;
-        MessageBox::critical(this, text("saveFailed").arg(reason));
+        MessageBox::critical(this, text(ReportCaptions::SaveFailed).arg(reason));
         return false;
     }
     m_box->document()->setModified(false);
@@ -250,36 +245,22 @@ bool ReportViewer::saveFile(const QString &path)
 
 void ReportViewer::printBox()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_setUpPrinter(printer, this))
-        return;
-    if (!print(printer))
-        MessageBox::critical(this, text("printFailed"));
+    Printing::run(
+        this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
+        text(SharedCaptions::PrintFailed));
 }
 
 bool ReportViewer::print(QPrinter &printer)
 {
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    // Margins measured from the paper's edges, whatever the printer cannot reach.
-    if (!printer.setPageMargins(
-            QMarginsF(PrintMarginInch, PrintMarginInch, PrintMarginInch, PrintMarginInch),
-            QPageLayout::Inch)) {
-        qCWarning(lcReports) << "the printer refuses one-inch margins";
+    if (!Printing::setUpPage(printer, PrintMarginInch, QPageLayout::Inch))
         return false;
-    }
     // A copy laid out for the printer's page, so that Qt adds no margins or numbers of its own.
     std::unique_ptr<QTextDocument> document(m_box->document()->clone());
     document->setDocumentMargin(0);
     document->documentLayout()->setPaintDevice(&printer);
     document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     document->print(&printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        qCWarning(lcReports) << "printing failed on" << printer.printerName()
-                             << printer.outputFileName();
-        return false;
-    }
-    return true;
+    return Printing::succeeded(printer);
 }
 
 // Frame and box keep fitted to the window; a size that would come out zero or below is not

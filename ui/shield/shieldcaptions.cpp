@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shieldcaptions.h"
 
+#include "sharedcaptions.h"
+
 namespace ShieldCaptions
 {
 
@@ -89,13 +91,6 @@ constexpr Localized Mother{"Majka %1", "Mutter %1", "Mother %1"};
 constexpr Localized Daughter{"Kći %1", "Tochter %1", "Daughter %1"};
 // The main window's words for the Nieces.
 constexpr Localized Niece{"Nećak %1", "Cousin %1", "Niece %1"};
-// The witnesses and the Judge under the main window's captions: the witness of the first two
-// Nieces is the witness of the past.
-constexpr Localized PastWitness{"Svjedok prošlosti", "Zeuge der Vergangenheit",
-                                "Testimony of the past"};
-constexpr Localized FutureWitness{"Svjedok budućnosti", "Zeuge der Zukunft",
-                                  "Testimony of the future"};
-constexpr Localized Judge{"Sudac", "Richter", "Judge"};
 
 } // namespace
 
@@ -115,11 +110,11 @@ QString positionName(core::ChartPosition position, core::Language language)
     const int p = static_cast<int>(position);
     switch (position) {
     case P::LeftWitness:
-        return PastWitness.in(language);
+        return SharedCaptions::PastWitness.in(language);
     case P::RightWitness:
-        return FutureWitness.in(language);
+        return SharedCaptions::FutureWitness.in(language);
     case P::Judge:
-        return Judge.in(language);
+        return SharedCaptions::Judge.in(language);
     default:
         break;
     }
@@ -142,9 +137,6 @@ const Localized SaveFailed{"Slika nije pohranjena: %1", "Das Bild wurde nicht ge
 const Localized UnknownFormat{"Slika se pohranjuje samo kao .svg ili .png: %1",
                               "Das Bild wird nur als .svg oder .png gespeichert: %1",
                               "The picture is saved only as .svg or .png: %1"};
-// The report viewer's words for the same failure.
-const Localized PrintFailed{"Greska! Tiskanje nije moguce!", "Fehler. Drucken ist nicht möglich!",
-                            "Error! It is not possible to print!"};
 
 namespace Judgement
 {

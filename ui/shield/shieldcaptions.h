@@ -22,8 +22,8 @@ struct Technique {
 };
 std::span<const Technique> techniques();
 
-// The names of the places on the shield: "Mother 1", the witnesses under the captions the
-// main window gives them, the Judge. The Reconciler has no chart position of its own.
+// The names of the places on the shield: "Mother 1", the witnesses and the Judge under the
+// captions the main window gives them. The Reconciler has no chart position of its own.
 QString positionName(core::ChartPosition position, core::Language language);
 extern const Localized Reconciler;
 // How a screen reader tells a place: %1 its name, %2 the house, %3 the figure, %4 its Latin.
@@ -36,7 +36,6 @@ extern const Localized HouseNumber;
 extern const Localized SavedNameSuggestion;
 extern const Localized SaveFailed;    // %1 the reason
 extern const Localized UnknownFormat; // %1 the file name
-extern const Localized PrintFailed;
 
 // The words of the techniques of judgement.
 namespace Judgement

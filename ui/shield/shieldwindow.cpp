@@ -5,6 +5,8 @@
 #include "judgement.h"
 #include "messagebox.h"
 #include "processstate.h"
+#include "screenfit.h"
+#include "sharedcaptions.h"
 #include "shieldcaptions.h"
 #include "shielddrawing.h"
 #include "shieldlog.h"
@@ -17,16 +19,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -79,10 +78,7 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmShield"));
     m_chooseFile = defaultChooseFile;
-    m_setUpPrinter = [](QPrinter &printer, QWidget *owner) {
-        QPrintDialog dialog(&printer, owner);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    m_setUpPrinter = Printing::showDialog;
     buildMenu();
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
@@ -109,14 +105,11 @@ ShieldWindow::ShieldWindow(ProcessState &state, QWidget *parent)
     // Tall enough for most of the judgement, too.
     QSize size = m_picture->sizeHint().expandedTo(QSize(0, PaneHeight)) +
                  QSize(PaneWidth + 24, menuBar()->sizeHint().height() + 8);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
+    const QRect available = availableScreenArea(this);
+    if (!available.isEmpty())
         size = size.boundedTo(available.size() * 0.95);
-        resize(size);
-        move(available.center() - rect().center());
-    } else {
-        resize(size);
-    }
+    resize(size);
+    centreOnScreen(this);
     // The pane keeps its width; the shield takes the rest.
     splitter->setSizes({std::max(size.width() - PaneWidth, 1), PaneWidth});
 }
@@ -309,11 +302,9 @@ bool ShieldWindow::savePicture(const QString &path)
 
 void ShieldWindow::printShield()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_setUpPrinter(printer, this))
-        return;
-    if (!print(printer))
-        MessageBox::critical(this, ShieldCaptions::PrintFailed.in(m_language));
+    Printing::run(
+        this, m_setUpPrinter, [this](QPrinter &printer) { return print(printer); },
+        SharedCaptions::PrintFailed.in(m_language));
 }
 
 QString ShieldWindow::judgementHtml() const
@@ -335,10 +326,8 @@ bool ShieldWindow::print(QPrinter &printer)
         qCWarning(lcShield) << "no chart to print";
         return false;
     }
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    printer.setPageMargins(QMarginsF(PrintMarginMm, PrintMarginMm, PrintMarginMm, PrintMarginMm),
-                           QPageLayout::Millimeter);
+    if (!Printing::setUpPage(printer, PrintMarginMm, QPageLayout::Millimeter))
+        return false;
     QPainter painter;
     if (!painter.begin(&printer)) {
         qCWarning(lcShield) << "cannot print on" << printer.printerName()
@@ -379,10 +368,5 @@ bool ShieldWindow::print(QPrinter &printer)
     }
     judgement.drawContents(&painter);
     painter.end();
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        qCWarning(lcShield) << "printing failed on" << printer.printerName()
-                            << printer.outputFileName();
-        return false;
-    }
-    return true;
+    return Printing::succeeded(printer);
 }

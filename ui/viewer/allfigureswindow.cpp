@@ -4,12 +4,12 @@
 #include "designfont.h"
 #include "designunits.h"
 #include "pointcell.h"
+#include "screenfit.h"
 #include "viewercaptions.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
-#include <QScreen>
 
 namespace
 {
@@ -84,11 +84,7 @@ AllFiguresWindow::AllFiguresWindow(core::Language language, QWidget *parent) : S
 
     // Sizeable: the chart keeps its place at the top left of a larger window.
     resize(ClientSize);
-    if (const QScreen *screen = this->screen()) {
-        QRect place(QPoint(), ClientSize);
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void AllFiguresWindow::buildFrame(int index, core::Language language)

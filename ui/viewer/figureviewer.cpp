@@ -5,10 +5,12 @@
 #include "browsecontrol.h"
 #include "designfont.h"
 #include "designunits.h"
+#include "figurereveal.h"
 #include "mappedtext.h"
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "screenfit.h"
 #include "viewercaptions.h"
 #include "viewerlog.h"
 
@@ -20,10 +22,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcViewer, "pulvaris.viewer")
 
@@ -44,7 +44,6 @@ constexpr int CellHeight = 705;
 
 constexpr int RevealMs = 260;
 constexpr int FastRevealMs = 10;
-constexpr int RevealTicks = 12;
 
 const QString DescriptionColumn = QStringLiteral("preglednik");
 const QString NumberColumn = QStringLiteral("broj");
@@ -114,6 +113,7 @@ void FigureViewer::buildControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
+    FigureReveal::Cells cells{};
     for (int c = 0; c < core::CellCount; ++c) {
         auto *cell = new PointCell(client);
         cell->setObjectName(QStringLiteral("Shape1_%1").arg(c));
@@ -121,7 +121,7 @@ void FigureViewer::buildControls()
         cell->setGeometry(units(CellLefts[c % 3], CellTops[c / 3], CellWidth, CellHeight));
         cell->setFill(Teal);
         cell->hide();
-        m_cells[c] = cell;
+        cells[c] = cell;
     }
 
     m_name = new QLabel(client);
@@ -156,11 +156,8 @@ void FigureViewer::buildControls()
     m_draw->hide();
     connect(m_draw, &QPushButton::clicked, this, &FigureViewer::drawCurrentRecord);
 
-    m_reveal = new QTimer(this);
-    m_reveal->setObjectName(QStringLiteral("proba"));
-    m_reveal->setInterval(RevealMs);
-    m_reveal->setTimerType(Qt::PreciseTimer);
-    connect(m_reveal, &QTimer::timeout, this, &FigureViewer::revealTick);
+    m_reveal = new FigureReveal(cells, Teal, Ochre, RevealMs, this);
+    connect(m_reveal, &FigureReveal::finished, this, &FigureViewer::revealName);
 
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
@@ -180,11 +177,7 @@ void FigureViewer::load()
 {
     applyCaptions(this, ViewerCaptions::viewerElements(), m_language);
     adjustSize();
-    if (const QScreen *screen = this->screen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    centreOnScreen(this);
 
     m_figureNumber = 1;
     data::TextDatabase &db = m_state.textDatabase;
@@ -356,42 +349,22 @@ void FigureViewer::drawCurrentRecord()
 
 void FigureViewer::drawFigure(int number)
 {
-    for (PointCell *cell : m_cells) {
-        cell->setFill(Teal);
-        cell->hide();
-        cell->setBordered(false);
-    }
     m_name->hide();
     m_figureNumber = figureNumberOf(number);
+    FigureReveal::Lit lit{};
     // A number outside the sixteen lights nothing and leaves the name as it was.
     if (m_figureNumber >= 1 && m_figureNumber <= core::viewerOrder().size()) {
         m_name->setText(ViewerCaptions::figureName(m_figureNumber));
-        const auto lit = core::litCells(core::viewerOrder()[m_figureNumber - 1]);
-        for (int c = 0; c < core::CellCount; ++c) {
-            if (!lit[c])
-                continue;
-            m_cells[c]->setFill(Ochre);
-            m_cells[c]->setBordered(true);
-        }
+        lit = core::litCells(core::viewerOrder()[m_figureNumber - 1]);
     }
-    m_step = 0;
     m_browse->setLocked(true);
-    m_reveal->start();
-    m_cells[0]->show();
+    m_reveal->start(lit);
 }
 
-void FigureViewer::revealTick()
+void FigureViewer::revealName()
 {
-    ++m_step;
-    if (m_step >= RevealTicks) {
-        m_name->show();
-        m_reveal->stop();
-        m_step = 0;
-        m_browse->setLocked(false);
-        return;
-    }
-    if (m_cells[m_step]->isBordered())
-        m_cells[m_step]->show();
+    m_name->show();
+    m_browse->setLocked(false);
 }
 
 void FigureViewer::enterEditMode()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenfit.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
@@ -57,4 +58,22 @@ void FitFormToScreen(QWidget *window, int designWidth, int designHeight, QSize s
     auto *main = qobject_cast<QMainWindow *>(window);
     QWidget *root = main && main->centralWidget() ? main->centralWidget() : window;
     fitElements(root, wRatio, hRatio);
+}
+
+QRect availableScreenArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QRect area = availableScreenArea(window);
+    if (area.isEmpty())
+        return;
+    QRect place = window->frameGeometry();
+    place.moveCenter(area.center());
+    window->move(place.topLeft());
 }

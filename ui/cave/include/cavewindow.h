@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 
 class QAbstractItemModel;
 class QAction;
@@ -17,8 +16,7 @@ class QDataWidgetMapper;
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class QTimer;
-class PointCell;
+class FigureReveal;
 class ProcessState;
 
 // The dragon's cave "zmaj": one figure drawn at random, revealed point by point, and one of
@@ -69,7 +67,7 @@ private:
     void load();
     void runQueries();
     void drawFigure();
-    void revealTick();
+    void revealAnswer();
     void releaseAnswer();
     void composePrintout();
 
@@ -77,14 +75,12 @@ private:
     Draw m_draw;
     core::Language m_language = core::Language::English;
     int m_figureCode = 0;
-    std::uint8_t m_step = 0;
     QWidget *m_area = nullptr;
-    std::array<PointCell *, core::CellCount> m_cells{};
     QLabel *m_caption = nullptr;                // Label1
     std::array<QTextEdit *, 4> m_answers{};     // Text1_1 .. Text1_4
     QDataWidgetMapper *m_data = nullptr;        // Data1
     QPointer<QAbstractItemModel> m_answerModel; // ours while the shared slot still holds it
-    QTimer *m_reveal = nullptr;                 // proba
+    FigureReveal *m_reveal = nullptr;           // its timer: proba
     QPushButton *m_back = nullptr;              // zmajCom
     QAction *m_print = nullptr;
 };

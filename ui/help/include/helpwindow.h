@@ -25,7 +25,6 @@ protected:
 
 private:
     void buildMenu();
-    void centreOnScreen();
     void showTopic(int topic);
     std::unique_ptr<QAbstractItemModel> readHelpRow() const;
     void enlargeText();

@@ -35,7 +35,6 @@ private:
     void load();
     void setUpLinks();
     void open(const Link &link);
-    void centreOnScreen();
 
     ProcessState &m_state;
     core::Language m_language = core::Language::English;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "printing.h"
 #include "report.h"
 #include "sidewindow.h"
 
@@ -10,6 +11,7 @@ class QPrinter;
 class QTextEdit;
 class QFrame;
 class ProcessState;
+struct Localized;
 
 // The report viewer "rtfViewer": a rich-text box that the reports write into, opened and
 // saved as RTF files and printed with one-inch margins.
@@ -43,7 +45,7 @@ public:
     // dialog (false: cancelled).
     using ChooseFile = std::function<QString(QWidget *parent, bool forSaving)>;
     void setFileChooser(ChooseFile choose) { m_chooseFile = std::move(choose); }
-    using SetUpPrinter = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    using SetUpPrinter = Printing::Dialog;
     void setPrintDialog(SetUpPrinter setUp) { m_setUpPrinter = std::move(setUp); }
 
     bool keepsWorkAcrossLanguages() const override { return true; }
@@ -60,7 +62,8 @@ private:
     void open();
     void save();
     void printBox();
-    QString text(const char *name) const;
+    // A message in the language of the moment.
+    QString text(const Localized &message) const;
 
     ProcessState &m_state;
     QFrame *m_frame = nullptr;

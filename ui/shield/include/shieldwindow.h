@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart.h"
+#include "printing.h"
 #include "sidewindow.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     // dialog (false: cancelled).
     using ChooseFile = std::function<QString(QWidget *parent, const QString &suggested)>;
     void setFileChooser(ChooseFile choose) { m_chooseFile = std::move(choose); }
-    using SetUpPrinter = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    using SetUpPrinter = Printing::Dialog;
     void setPrintDialog(SetUpPrinter setUp) { m_setUpPrinter = std::move(setUp); }
 
 private:

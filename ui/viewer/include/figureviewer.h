@@ -6,20 +6,18 @@
 
 #include <QPointer>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 class BrowseControl;
-class PointCell;
+class FigureReveal;
 class ProcessState;
 class QAction;
 class QDataWidgetMapper;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 namespace data
 {
 class FigureRecordsModel;
@@ -59,7 +57,7 @@ private:
 
     void drawCurrentRecord();
     void drawFigure(int number);
-    void revealTick();
+    void revealName();
     void enterEditMode();
     void setEditable(bool editable);
     void faster();
@@ -68,12 +66,11 @@ private:
 
     ProcessState &m_state;
     core::Language m_language;
-    std::array<PointCell *, core::CellCount> m_cells{};
     QLabel *m_name = nullptr;
     QPlainTextEdit *m_text = nullptr;
     BrowseControl *m_browse = nullptr;
     QPushButton *m_draw = nullptr;
-    QTimer *m_reveal = nullptr;
+    FigureReveal *m_reveal = nullptr;
     QAction *m_allFigures = nullptr;
     QDataWidgetMapper *m_mapper = nullptr;
 
@@ -84,7 +81,6 @@ private:
 
     int m_row = 0;
     std::uint8_t m_figureNumber = 1;
-    int m_step = 0;
     bool m_editMode = false;
     bool m_closed = false;
     // The text whose failed write the user was told about.
