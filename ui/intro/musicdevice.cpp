@@ -139,11 +139,10 @@ std::shared_ptr<MusicDevice::Engine> makeEngine(const MusicDevice::Output &outpu
     engine->driver = fs->new_fluid_audio_driver(engine->settings, engine->synth);
     probingDevice = false;
     if (!engine->driver) {
+        const QString why = lastAudioLibraryMessage();
         qCWarning(lcMusic).noquote()
-            << "no music: no sound device was found"
-            << (lastAudioLibraryMessage().isEmpty()
-                    ? QString()
-                    : QStringLiteral("(%1)").arg(lastAudioLibraryMessage()));
+            << QStringLiteral("no music: no sound device was found") +
+                   (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
         return {};
     }
     if (promise.isCanceled())
