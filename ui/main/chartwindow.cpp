@@ -7,6 +7,7 @@
 #include "chartpicture.h"
 #include "designfont.h"
 #include "mainlog.h"
+#include "mappedtext.h"
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
@@ -445,7 +446,7 @@ void ChartWindow::loadHouseTexts(data::ReadingMode mode)
         if (!result)
             continue;
         h.data->setModel(result);
-        h.data->addMapping(h.text, 0, "plainText");
+        mapTextBox(h.data, h.text, 0);
         h.data->toFirst();
     }
 }
