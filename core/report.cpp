@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report.h"
 
+#include <QLocale>
+
 namespace core
 {
 
@@ -31,6 +33,11 @@ constexpr PrintoutName PrintoutNames[] = {
 };
 
 } // namespace
+
+QString reportDate(const QDate &day)
+{
+    return QLocale::system().toString(day, QLocale::ShortFormat);
+}
 
 QList<ReportRun> readingReport(const QString &question, const QString &date,
                                const std::array<ReportHouse, HouseCount> &houses,

@@ -3,6 +3,7 @@
 
 #include "figure.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -26,6 +27,9 @@ struct ReportHouse {
     QString name;
     QString text;
 };
+
+// The date a report or print-out carries: the day in the system's short form.
+QString reportDate(const QDate &day = QDate::currentDate());
 
 // The reading report, inserted at the caret after whatever the report viewer holds: the
 // question line in 12 points, then the fifteen houses in 10 points. A house whose code is none

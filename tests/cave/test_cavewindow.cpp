@@ -5,14 +5,13 @@
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "report.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDataWidgetMapper>
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -512,7 +511,7 @@ void TestCaveWindow::printMenuComposesThePrintout()
     QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("Ihre Frage?"));
     QCOMPARE(composed.size(), 1);
     const auto runs = composed.first().first().value<QList<core::ReportRun>>();
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = core::reportDate();
     QCOMPARE(core::plainText(runs),
              "\r\nWird es regnen? (" + today +
                  ")\r\n\r\n*  *\r\n*  *\r\n  * \r\n*  *  (Albus)\r\ngerm zmaj 2212 z4");

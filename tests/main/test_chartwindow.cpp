@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "pointcell.h"
 #include "processstate.h"
+#include "report.h"
 #include "revealsequence.h"
 #include "screenfit.h"
 #include "settingsstore.h"
@@ -13,11 +14,9 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QDate>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -893,7 +892,7 @@ void TestChartWindow::reportOfAGermanReading()
              QStringLiteral("Welche Frage haben Sie vor dem Säen der Punkte gestellt?"));
     QCOMPARE(composed.size(), 1);
     const auto runs = composed.first().first().value<QList<core::ReportRun>>();
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = core::reportDate();
     QCOMPARE(runs.first().text, "\r\nWie wird das Jahr? (" + today + ")\r\n\r\n");
     const QString houses = runs.last().text;
     QVERIFY(houses.startsWith("\r\n1. Haus: Widder (Erste Mutter)\r\n  * \r\n  * \r\n  * \r\n"

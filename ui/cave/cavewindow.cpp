@@ -15,9 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlError>
@@ -289,8 +287,8 @@ void CaveWindow::composePrintout()
 {
     const PrintData data = printData();
     const QString question = MessageBox::askText(this, data.prompt);
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    emit printoutComposed(core::cavePrintout(question, today, data.figureCode, data.answer));
+    emit printoutComposed(
+        core::cavePrintout(question, core::reportDate(), data.figureCode, data.answer));
 }
 
 CaveWindow::PrintData CaveWindow::printData() const

@@ -19,12 +19,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -650,10 +648,9 @@ void ChartWindow::composeReport()
         houses[number - 1] = {houseHeading(number), code, core::displayName(code, m_language),
                               houseText(number)};
     }
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString note =
         m_ownMothersInUse ? ChartCaptions::OwnMothersNote.in(m_language) : QString();
-    emit readingReportComposed(core::readingReport(question, today, houses, note));
+    emit readingReportComposed(core::readingReport(question, core::reportDate(), houses, note));
 }
 
 void ChartWindow::useSharedFontForNames()
