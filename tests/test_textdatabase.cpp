@@ -82,19 +82,11 @@ bool damageTable(DbFixture &fx, const QString &file, const QString &table)
     qint64 root = 0;
     qint64 pageSize = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(fx.path(file));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec("select rootpage from sqlite_master where name = '" + table + "'") &&
-                q.next())
-                root = q.value(0).toLongLong();
-            if (q.exec("pragma page_size") && q.next())
-                pageSize = q.value(0).toLongLong();
-        }
-        db.close();
+        const OtherProgram other(fx.path(file));
+        root = other.value("select rootpage from sqlite_master where name = '" + table + "'")
+                   .toLongLong();
+        pageSize = other.value("pragma page_size").toLongLong();
     }
-    QSqlDatabase::removeDatabase("damage");
     QFile f(fx.path(file));
     if (root < 2 || pageSize == 0 || !f.open(QIODevice::ReadWrite))
         return false;
@@ -185,15 +177,8 @@ void TestTextDatabase::fallsBackToCroatian()
     QVERIFY(fx.write("geom.mdb", "hrv"));
     if (bytes == "good") {
         QVERIFY(fx.write("germ.mdb", "germ", wrongPassword ? "other" : DbFixture::Password));
-        if (!dropTable.isEmpty()) {
-            auto c = QSqlDatabase::addDatabase("QSQLITE", "drop");
-            c.setDatabaseName(fx.path("germ.mdb"));
-            QVERIFY(c.open());
-            QVERIFY(QSqlQuery(c).exec("drop table " + dropTable));
-            c.close();
-            c = QSqlDatabase();
-            QSqlDatabase::removeDatabase("drop");
-        }
+        if (!dropTable.isEmpty())
+            QVERIFY(fx.alter("germ.mdb", {"drop table " + dropTable}));
         if (truncate) {
             QFile f(fx.path("germ.mdb"));
             QVERIFY(f.resize(f.size() / 2));
@@ -327,42 +312,28 @@ void TestTextDatabase::failedWriteIsReported()
     auto model = db.allFigures();
     const int col = model->record().indexOf("preglednik");
 
-    // Another program holds the file locked.
-    auto other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-    other.setDatabaseName(fx.path("engl.mdb"));
-    QVERIFY(other.open());
-    QSqlQuery lock(other);
-    QVERIFY(lock.exec("begin exclusive"));
-    QVERIFY(!model->setData(model->index(0, col), "lost?"));
-    QVERIFY(!model->lastWriteError().isEmpty());
-    QVERIFY(lock.exec("rollback"));
-    lock = QSqlQuery();
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("locker");
+    {
+        // Another program holds the file locked.
+        const OtherProgram other(fx.path("engl.mdb"));
+        QVERIFY(other.exec("begin exclusive"));
+        QVERIFY(!model->setData(model->index(0, col), "lost?"));
+        QVERIFY(!model->lastWriteError().isEmpty());
+        QVERIFY(other.exec("rollback"));
+    }
 
     // Once the lock is gone the same edit goes through.
     QVERIFY(model->setData(model->index(0, col), "kept"));
     QVERIFY(model->lastWriteError().isEmpty());
 
     // A figure whose id stands twice in the table: neither row is written.
-    {
-        auto other = QSqlDatabase::addDatabase("QSQLITE", "twin");
-        other.setDatabaseName(fx.path("engl.mdb"));
-        QVERIFY(other.open());
-        QSqlQuery twin(other);
-        QVERIFY(
-            twin.exec("insert into pjeskarija (id, broj, preglednik) values (2211, 99, 'twin')"));
-        QCOMPARE(model->record(2).value("id").toInt(), 2211);
-        QVERIFY(!model->setData(model->index(2, col), "doubled?"));
-        QVERIFY(model->lastWriteError().contains("2211"));
-        QVERIFY(twin.exec("select count(*) from pjeskarija where preglednik = 'doubled?'"));
-        QVERIFY(twin.next());
-        QCOMPARE(twin.value(0).toInt(), 0);
-        QCOMPARE(model->data(model->index(2, col)).toString(),
-                 QStringLiteral("engl preglednik 2211"));
-    }
-    QSqlDatabase::removeDatabase("twin");
+    const OtherProgram other(fx.path("engl.mdb"));
+    QVERIFY(other.exec("insert into pjeskarija (id, broj, preglednik) values (2211, 99, 'twin')"));
+    QCOMPARE(model->record(2).value("id").toInt(), 2211);
+    QVERIFY(!model->setData(model->index(2, col), "doubled?"));
+    QVERIFY(model->lastWriteError().contains("2211"));
+    QCOMPARE(other.value("select count(*) from pjeskarija where preglednik = 'doubled?'"),
+             QVariant(0));
+    QCOMPARE(model->data(model->index(2, col)).toString(), QStringLiteral("engl preglednik 2211"));
 }
 
 void TestTextDatabase::closeReleasesEverything()
@@ -597,14 +568,12 @@ void TestTextDatabase::lockedFileIsNamedAndWaitedForOnce()
     DbFixture fx;
     QVERIFY(fx.write("geom.mdb", "hrv"));
     QVERIFY(fx.write("engl.mdb", "engl"));
-    auto other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-    other.setDatabaseName(fx.path("engl.mdb"));
-    QVERIFY(other.open());
-    QSqlQuery lock(other);
+    const OtherProgram other(fx.path("engl.mdb"));
+    QVERIFY(other.isOpen());
 
     {
         // Locked at start-up: the next file is opened, and the locked one named as locked.
-        QVERIFY(lock.exec("begin exclusive"));
+        QVERIFY(other.exec("begin exclusive"));
         TextDatabase db;
         db.setBusyTimeout(100);
         const auto result = db.open(fx.folder(), "engl", DbFixture::Password);
@@ -612,14 +581,14 @@ void TestTextDatabase::lockedFileIsNamedAndWaitedForOnce()
         QCOMPARE(db.fileName(), fx.path("geom.mdb"));
         QVERIFY2(result.failures.first().error.startsWith("the file is locked by another program"),
                  qPrintable(result.failures.first().error));
-        QVERIFY(lock.exec("rollback"));
+        QVERIFY(other.exec("rollback"));
     }
 
     TextDatabase db;
     db.setBusyTimeout(200);
     QVERIFY(db.open(fx.folder(), "engl", DbFixture::Password).ok);
     QVERIFY(db.loadReading(ReadingMode::Business, viaReading()).isEmpty());
-    QVERIFY(lock.exec("begin exclusive"));
+    QVERIFY(other.exec("begin exclusive"));
     QElapsedTimer clock;
     clock.start();
     const QString error = db.loadReading(ReadingMode::Kaleidoscope, viaReading());
@@ -628,15 +597,11 @@ void TestTextDatabase::lockedFileIsNamedAndWaitedForOnce()
     QVERIFY2(error.startsWith("the file is locked by another program"), qPrintable(error));
     for (int house = 1; house <= 15; ++house)
         QVERIFY(!db.houseResult(house));
-    QVERIFY(lock.exec("rollback"));
+    QVERIFY(other.exec("rollback"));
 
     QVERIFY(db.loadReading(ReadingMode::Kaleidoscope, viaReading()).isEmpty());
     QCOMPARE(TextDatabase::firstValue(db.houseResult(15)),
              QStringLiteral("engl pjeskarija 2222 kuca15"));
-    lock = QSqlQuery();
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("locker");
 }
 
 void TestTextDatabase::damageAfterOpenFailsTheReading()

@@ -390,11 +390,8 @@ void TestChartWindow::unreadableTextsAreToldOnce()
     auto w = makeWindow(language);
     {
         // Another program locks the file after start-up.
-        auto other = QSqlDatabase::addDatabase("QSQLITE", "locker");
-        other.setDatabaseName(m_state->textDatabase.fileName());
-        QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec("begin exclusive"));
+        const OtherProgram other(m_state->textDatabase.fileName());
+        QVERIFY(other.exec("begin exclusive"));
         WarningLog log;
         w->startReading(data::ReadingMode::Kaleidoscope);
         QVERIFY(MessageBox::shownTexts().isEmpty()); // told when the texts would show
@@ -410,11 +407,8 @@ void TestChartWindow::unreadableTextsAreToldOnce()
             QCOMPARE(find(*w, QStringLiteral("Label%1").arg(h))->isVisible(), h < 13 || h == 15);
             QVERIFY(w->houseText(h).isEmpty());
         }
-        QVERIFY(lock.exec("rollback"));
-        lock = QSqlQuery();
-        other.close();
+        QVERIFY(other.exec("rollback"));
     }
-    QSqlDatabase::removeDatabase("locker");
     // Once the file is free, the next reading has its texts and nothing more is said.
     w->newQuestion();
     w->startReading(data::ReadingMode::Kaleidoscope);

@@ -11,6 +11,48 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+// Another program's connection to a database file, without the program's bounds; gone with
+// its scope.
+class OtherProgram
+{
+public:
+    explicit OtherProgram(const QString &file, const QString &name = QStringLiteral("otherProgram"))
+        : m_name(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~OtherProgram()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    bool isOpen() const { return QSqlDatabase::database(m_name, false).isOpen(); }
+    // Runs one statement; a failure is logged with its cause.
+    bool exec(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        if (q.exec(sql))
+            return true;
+        qWarning("%s: %s: %s", qPrintable(m_name), qPrintable(sql),
+                 qPrintable(q.lastError().text()));
+        return false;
+    }
+    // The first value of a query's first row; invalid when there is none.
+    QVariant value(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    QString m_name;
+};
+
 // An application folder with small text databases whose texts name their own place,
 // e.g. "posao 2121 kuca3", so a test can tell which row and column it was given.
 class DbFixture
@@ -66,22 +108,10 @@ public:
     // Runs statements on a database as another program would, without the program's bounds.
     bool alter(const QString &file, const QStringList &statements)
     {
-        bool ok = true;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "DbFixture-alter");
-            db.setDatabaseName(path(file));
-            ok = db.open();
-            for (const QString &sql : statements) {
-                QSqlQuery q(db);
-                if (ok && !q.exec(sql)) {
-                    qWarning("DbFixture::alter: %s: %s", qPrintable(sql),
-                             qPrintable(q.lastError().text()));
-                    ok = false;
-                }
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("DbFixture-alter");
+        const OtherProgram other(path(file), QStringLiteral("DbFixture-alter"));
+        bool ok = other.isOpen();
+        for (const QString &sql : statements)
+            ok = ok && other.exec(sql);
         return ok;
     }
 

@@ -71,38 +71,12 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Another program's connection to the same file.
-class OtherProgram
+// A figure's description as another program reads it.
+QString description(const OtherProgram &other, int code)
 {
-public:
-    explicit OtherProgram(const QString &file)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~OtherProgram()
-    {
-        QSqlDatabase::database(Name, false).close();
-        QSqlDatabase::removeDatabase(Name);
-    }
-    bool exec(const QString &sql)
-    {
-        QSqlQuery q(QSqlDatabase::database(Name, false));
-        if (!q.exec(sql))
-            qWarning() << sql << q.lastError().text();
-        return q.isActive();
-    }
-    QString description(int code)
-    {
-        QSqlQuery q(QSqlDatabase::database(Name, false));
-        q.exec(QStringLiteral("select preglednik from pjeskarija where id=%1").arg(code));
-        return q.next() ? q.value(0).toString() : QString();
-    }
-
-private:
-    static constexpr const char *Name = "otherProgram";
-};
+    return other.value(QStringLiteral("select preglednik from pjeskarija where id=%1").arg(code))
+        .toString();
+}
 
 } // namespace
 
@@ -501,7 +475,7 @@ void TestFigureViewer::writeGoesThroughOnceTheLockIsGone()
     press("Data1Last");
     QCOMPARE(shownText(), description(16));
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QCOMPARE(other.description(1111), mine);
+    QCOMPARE(description(other, 1111), mine);
 }
 
 void TestFigureViewer::closingWithAnUnwritableTextStaysOpenOnce()
@@ -551,7 +525,7 @@ void TestFigureViewer::sharedSlotTakenByAnotherWindow()
     QCOMPARE(shownText(), mine);
     QVERIFY(MessageBox::shownTexts().isEmpty());
     OtherProgram other(m_fx->path("engl.mdb"));
-    QCOMPARE(other.description(2222), mine);
+    QCOMPARE(description(other, 2222), mine);
 }
 
 void TestFigureViewer::numberOutsideTheSixteen_data()
