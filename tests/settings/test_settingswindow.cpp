@@ -338,7 +338,7 @@ void TestSettingsWindow::captionsInEveryLanguage_data()
                                          "if the casting of points is too slow!",
                                          "Back"}
                           << QStringList{"Red", "Green", "Blue"}
-                          << QStringList{"Colour sample", "red 255, green 192, blue 128",
+                          << QStringList{"Color sample", "red 255, green 192, blue 128",
                                          "red 0, green 224, blue 0"};
 }
 

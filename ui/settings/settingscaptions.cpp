@@ -30,7 +30,7 @@ constexpr ElementCaption Elements[] = {
      R::ToolTip,
      {"hier klicken, wenn Kästchen markiert", "hier klicken, wenn Kästchen markiert",
       "hier klicken, wenn Kästchen markiert"}},
-    {"Picture11", R::Name, {"Uzorak boje", "Farbmuster", "Colour sample"}},
+    {"Picture11", R::Name, {"Uzorak boje", "Farbmuster", "Color sample"}},
     // The sliders and the scroll bar show no caption of their own; the scroll bar is named by
     // the caption beside it, the same in every language.
     {"SldRot", R::Name, {"Crvena", "Rot", "Red"}},
