@@ -9,6 +9,13 @@
 namespace
 {
 
+// The window's own screen; before it has one, the primary screen.
+const QScreen *screenOf(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 void fitElements(QWidget *container, double wRatio, double hRatio)
 {
     for (QObject *child : container->children()) {
@@ -37,7 +44,7 @@ void fitElements(QWidget *container, double wRatio, double hRatio)
 
 QSize screenSizeOf(const QWidget *window)
 {
-    const QScreen *screen = window->screen();
+    const QScreen *screen = screenOf(window);
     return screen ? screen->size() : QSize(800, 600);
 }
 
@@ -62,9 +69,7 @@ void FitFormToScreen(QWidget *window, int designWidth, int designHeight, QSize s
 
 QRect availableScreenArea(const QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = screenOf(window);
     return screen ? screen->availableGeometry() : QRect();
 }
 
